@@ -1,0 +1,147 @@
+#include "standins/config_store/config_server.h"
+#include "tests/support/flags.h"
+
+#include <climits>
+
+namespace cvm::test {
+namespace {
+
+store::Component InitialSettings(std::vector<store::Component> settings)
+{
+    return {L"Configurable Initial Settings", L"Structure", {}, std::move(settings)};
+}
+
+/// Against both shapes that the server's type library may have.
+class ConfigStore : public DriverTest, public testing::WithParamInterface<const char*>
+{
+protected:
+    void SetUp() override
+    {
+        server.modules = {{L"Other"}, {L"CvM7218x", {InitialSettings({{L"Model", L"String", L"FromModule"}})}}};
+        server.sessions = {{.name = L"Bench",
+                            .resource = L"GPIB0::7::INSTR",
+                            .rangeCheck = true,
+                            .recordCoercions = true,
+                            .simulate = true,
+                            .driverSetup = L"Model=FromSetup, Note=1",
+                            .virtualNames = {{L"Supply", L"OUTPUT1"}, {L"Rail", L"Output", {{5, 6, 1}}}},
+                            .components = {InitialSettings({{L" Model ", L"String", L"FromSetting"}})}}};
+    }
+
+    void TearDown() override
+    {
+        EXPECT_EQ(server.liveObjects, 0);
+        DriverTest::TearDown();
+    }
+
+    std::string Summary() const
+    {
+        return Read(driver, &IIviDriverOperation::get_LogicalName) + "|" +
+               Read(driver, &IIviDriverOperation::get_IoResourceDescriptor) + "|" + ReadFlags(driver) + "|" +
+               Read(driver, &IIviDriverOperation::get_DriverSetup) + "|" +
+               Read(driver, &IIviDriverIdentity::get_InstrumentModel);
+    }
+
+    std::string OutputName() const
+    {
+        Bstr name;
+        EXPECT_OK(As<IIviDCPwrOutputs>()->get_Name(1, name.Put()));
+        return Utf8(name.View());
+    }
+
+    store::ConfigServer server{BuildPath(L"standins\\" + Wide(GetParam()) + L".tlb")};
+};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ConfigStore, testing::Values("ConfigServer", "ConfigServerDual"));
+
+TEST_P(ConfigStore, ResolvesALogicalNameAndTheOptionStringOverridesIt)
+{
+    ASSERT_OK(Initialize("", "Bench"));
+    EXPECT_EQ(Summary(), "Bench|GPIB0::7::INSTR|ROS|Model=FromSetup, Note=1|FromSetting");
+    EXPECT_EQ(server.loadedFrom, L"master.xml");
+    EXPECT_EQ(OutputName(), "Rail5");
+    for (const char* name : {"supply", "RAIL5", "Output1"})
+        EXPECT_EQ(GetOutput(name).Get(), GetOutput("").Get()) << name;
+    ComPtr<IIviDCPwrOutput> output;
+    EXPECT_EQ(As<IIviDCPwrOutputs>()->get_Item(Str("Rail6"), &output), HRESULT(0x80047067));
+    EXPECT_OK(driver->Close());
+
+    server.processDefaultLocation = L"process.xml";
+    ASSERT_OK(Initialize("Cache=true, RangeCheck=false, DriverSetup=Model=FromOption", "Bench"));
+    EXPECT_EQ(Summary(), "Bench|GPIB0::7::INSTR|COS|Model=FromOption|FromOption");
+    EXPECT_EQ(server.loadedFrom, L"process.xml");
+}
+
+TEST_P(ConfigStore, LetsAClassClientMeasureAndSwitchByLogicalName)
+{
+    server.sessions[0].simulate = false;
+    const auto dmm = As<IIviDmm>();
+    visa.Reply(kIdentity);
+    ASSERT_OK(dmm->Initialize(Str("Bench"), VARIANT_TRUE, VARIANT_FALSE, nullptr));
+    EXPECT_NE(visa.TakeCalls().find("Open(GPIB0::7::INSTR,"), std::string::npos);
+
+    double reading = 0;
+    visa.Reply("1.25");
+    EXPECT_OK(GetOutput("Supply")->put_Enabled(VARIANT_TRUE));
+    EXPECT_OK(Read(dmm, &IIviDmm::get_Measurement)->Read(1000, &reading));
+    EXPECT_EQ(reading, 1.25);
+    EXPECT_CALLS(Sent("OUTP 1") + Asked("READ?"));
+}
+
+TEST_P(ConfigStore, TakesAnyOtherNameAsTheResourceAndNeedsTheSoftwareModule)
+{
+    ASSERT_OK(Initialize("Simulate=1", "GPIB0::9"));
+    EXPECT_EQ(Summary(), "|GPIB0::9|CRS||FromModule");
+    EXPECT_EQ(OutputName(), "Output1");
+    EXPECT_OK(driver->Close());
+
+    server.modules.pop_back();
+    EXPECT_OUTCOME(Initialize("Simulate=1", "GPIB0::9"),
+                   Error<IIviDriver>(0x80047000, "Failure cannot recover.\r\nSoftware module could not be loaded from "
+                                                 "the IVI Configuration Store."));
+}
+
+TEST_P(ConfigStore, IsPassedOverWhenItDoesNotLoad)
+{
+    server.failingMember = "Deserialize";
+    ASSERT_OK(Initialize("Simulate=1", "Bench"));
+    EXPECT_EQ(Summary(), "|Bench|CRS||M7218A");
+}
+
+TEST_P(ConfigStore, MayLackTheAssetAndTheInitialSettings)
+{
+    server.sessions[0].resource.reset();
+    for (const auto& components : {std::vector<store::Component>{}, {{L"Configurable Initial Settings", L"String"}}}) {
+        server.sessions[0].components = components;
+        ASSERT_OK(Initialize("", "Bench"));
+        EXPECT_EQ(Summary(), "Bench||ROS|Model=FromSetup, Note=1|FromSetup");
+        EXPECT_OK(driver->Close());
+    }
+}
+
+TEST_P(ConfigStore, FailsInitializeWithItsOwnErrorWhenItBreaksMidway)
+{
+    for (const char* member :
+         {"get_VirtualNames", "get_Count", "get_Item", "get_MapTo", "get_Max", "get_HardwareAsset",
+          "get_IOResourceDescriptor", "get_Simulate", "get_DriverSetup", "get_Type", "get_Value"}) {
+        SCOPED_TRACE(member);
+        server.failingMember = member;
+        const Outcome outcome = Initialize("Simulate=1", "Bench");
+        EXPECT_EQ(outcome.result, store::ConfigServer::kFailure);
+        EXPECT_EQ(outcome.description, "The store failed");
+        EXPECT_EQ(Read(driver, &IIviDriver::get_Initialized), VARIANT_FALSE);
+        EXPECT_EQ(server.liveObjects, 0);
+    }
+}
+
+TEST_P(ConfigStore, HandlesRangesThatEndAtTheLargestInteger)
+{
+    server.sessions[0].virtualNames = {{L"Any", L"Output", {{LONG_MIN, LONG_MAX, LONG_MIN}}},
+                                       {L"Top", L"Output", {{LONG_MAX - 1, LONG_MAX, 0}}}};
+    ASSERT_OK(Initialize("", "Bench"));
+    EXPECT_EQ(OutputName(), "Top2147483647");
+    EXPECT_EQ(GetOutput("Any1").Get(), GetOutput("Top2147483647").Get());
+}
+
+} // namespace
+} // namespace cvm::test

@@ -1,0 +1,270 @@
+#include "tests/support/harness.h"
+#include "tests/support/import_hook.h"
+#include "tests/support/ivi_root.h"
+
+#include <ctime>
+#include <regex>
+
+namespace cvm::test {
+namespace {
+
+constexpr CLSID kMsxml4 = {0x88D969C0, 0xF192, 0x11D4, {0xA6, 0x5F, 0x00, 0x40, 0x96, 0x32, 0x51, 0xE5}};
+
+class Trace : public DriverTest
+{
+protected:
+    void SetRange(double range) { EXPECT_OK(As<ICvM7218xDCVoltage>()->put_Range(range)); }
+    HRESULT Enable(VARIANT_BOOL enabled) { return As<ICvM7218xSystem>()->put_TraceEnabled(enabled); }
+
+    static std::string Record(const std::string& range) { return "ICvM7218xDCVoltage.put_Range(>val=" + range + ")"; }
+
+    Lines ListFiles() const
+    {
+        Lines names;
+        for (const auto& entry : std::filesystem::directory_iterator(directory))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+};
+
+TEST_F(Trace, NestsTheCallsWithInputsBeforeAndOutputsAfter)
+{
+    Connect(kTraced);
+    SetRange(1e-9);
+    visa.replies = {"1\n", "0\n"};
+    Read(driver, &ICvM7218xDCVoltage::get_AutoRange);
+    long code = 7;
+    Bstr message;
+    EXPECT_OK(As<IIviDriverUtility>()->SelfTest(&code, message.Put()));
+    EXPECT_OK(GetOutput()->put_Enabled(VARIANT_TRUE));
+    EXPECT_EQ(CloseAndReadTrace(),
+              (Lines{"CDriverIOManager.InstrQuery(>strCommand=*IDN?, >cchDesired=1024, "
+                     "<&bstrResult=Corvane,M7218A,MY123, 1.02)",
+                     "ICvM7218xDCVoltage.put_Range(>val=1e-009, "
+                     "CDriverIOManager.InstrPrintCommand(>strCommand=SENS:VOLT:RANG 1e-009))",
+                     "ICvM7218xDCVoltage.get_AutoRange(CDriverIOManager.InstrQueryCommandBool(>lTimeout=-2, "
+                     "CDriverIOManager.InstrQueryCommand(>strCommand=SENS:VOLT:RANG:AUTO?, >cchDesired=1024, "
+                     ">lTimeout=-2), <plResult=-1), <val=-1)",
+                     "IIviDriverUtility.SelfTest(<>TestResult=7, <>TestMessage=, "
+                     "CDriverIOManager.InstrQuery(>strCommand=*TST?, <plResult=0), "
+                     "<>TestResult=0, <>TestMessage=Selftest passed)",
+                     "IIviDCPwrOutputs.get_Item(>OutputName=Output1, <val=<interface>)",
+                     "IIviDCPwrOutput.put_Enabled(>val=-1, ICvM7218xOutput.put_Enabled(>val=-1, "
+                     "CDriverIOManager.InstrPrintCommand(>strCommand=OUTP 1)))"}));
+}
+
+TEST_F(Trace, NamesItsFileAndItsRecordsAfterTheClock)
+{
+    static __time64_t now;
+    static ULONGLONG ticks;
+    std::tm start{9, 7, 14, 5, 2, 109, 0, 0, -1};
+    now = _mktime64(&start);
+    ticks = 0;
+    const ImportHook clock(
+        L"msvcrt.dll", "_time64", +[](__time64_t*) { return now; });
+    struct Ticks
+    {
+        static ULONGLONG WINAPI Next() { return ticks += 75'900; }
+    };
+
+    Simulate("DriverSetup=Trace=true");
+    ASSERT_EQ(ListFiles(), Lines{"CvM7218x_2009-03-05_14-07-09.xml"});
+    EXPECT_TRUE(
+        std::regex_match(ReadFile(ListFiles()[0]), std::regex(R"(<\?xml version="1.0"\?>\s*<TraceRecords/>\s*)")));
+
+    SetRange(1);
+    {
+        const ImportHook slow(L"kernel32.dll", "GetTickCount64", Ticks::Next);
+        SetRange(2);
+    }
+    EXPECT_OK(driver->Close());
+    const std::string file = ReadFile(ListFiles()[0]);
+    const std::string method =
+        R"(<Method Name="put_Range" Interface="ICvM7218xDCVoltage" StartTime="14:07:09" Thread=")" +
+        std::to_string(GetCurrentThreadId()) + R"(" EndTime="14:07:09" ExecutionTime=")";
+    EXPECT_NE(file.find(method + R"(00"><Parameter Name="val" Direction="In" Value="1"/>)"), file.npos) << file;
+    EXPECT_NE(file.find(method + R"(75">)"), file.npos) << file;
+}
+
+TEST_F(Trace, IsSavedAfterTheFirstCallAndThenByInterval)
+{
+    static __time64_t now;
+    now = 1'700'000'000;
+    const ImportHook clock(
+        L"msvcrt.dll", "_time64", +[](__time64_t*) { return now; });
+    Simulate(kTraced + std::string(",TraceSaveInterval=5"));
+
+    const std::pair<long, size_t> steps[] = {{0, 1}, {299, 1}, {1, 3}, {60, 3}, {3600, 5}};
+    for (const auto& [seconds, saved] : steps) {
+        now += seconds;
+        SetRange(1);
+        EXPECT_EQ(ReadTrace("trace.xml").size(), saved) << seconds;
+    }
+}
+
+TEST_F(Trace, TakesItsPathFromTheTraceName)
+{
+    std::filesystem::create_directory("sub.d");
+    const std::pair<std::string, const char*> cases[] = {
+        {"a", "a.xml"},
+        {"b.log", "b.log"},
+        {"sub.d\\c", "sub.d/c.xml"},
+        {(directory / "d.XML").string(), "d.XML"},
+        {"50% #1 & more", "50% #1 & more.xml"},
+    };
+    for (const auto& [name, file] : cases) {
+        for (const size_t records : {1, 3}) {
+            driver = CreateDriver();
+            Simulate("DriverSetup=Trace=1,TraceName=" + name);
+            SetRange(1);
+            EXPECT_EQ(CloseAndReadTrace(file).size(), records) << name;
+        }
+    }
+}
+
+TEST_F(Trace, ExtendsAnExistingFile)
+{
+    WriteFile("trace.xml", "<Log><Earlier/></Log>");
+    Simulate(kTraced);
+    SetRange(2);
+    EXPECT_EQ(CloseAndReadTrace(), (Lines{"Earlier", Record("2")}));
+}
+
+TEST_F(Trace, StaysLoadableWhateverAStringHolds)
+{
+    Simulate(kTraced);
+    const auto outputs = As<IIviDCPwrOutputs>();
+    ComPtr<IIviDCPwrOutput> output;
+    using namespace std::string_view_literals;
+    EXPECT_EQ(outputs->get_Item(Str("a\x01\0\x1B<&\">ü\tz"sv), &output), HRESULT(0x80047067));
+    const Lines records{"IIviDCPwrOutputs.get_Item(>OutputName=a\uFFFD\uFFFD\uFFFD<&\">ü\tz, <val=<interface>)"};
+    EXPECT_EQ(CloseAndReadTrace(), records);
+
+    driver = CreateDriver();
+    Simulate(kTraced);
+    EXPECT_EQ(CloseAndReadTrace().at(0), records[0]);
+}
+
+TEST_F(Trace, FailsInitializeOnADamagedOrUnwritableFileAndLeavesItAlone)
+{
+    WriteFile("damaged.xml", "<TraceRecords><Method");
+    WriteFile("readonly.xml", "<TraceRecords/>");
+    WriteFile("locked.xml", "<TraceRecords/>");
+    SetFileAttributesW(L"readonly.xml", FILE_ATTRIBUTE_READONLY);
+    const HANDLE lock = CreateFileW(L"locked.xml", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+
+    for (const std::string name : {"damaged.xml", "readonly.xml", "locked.xml", "missing\\folder.xml"}) {
+        const std::string before = ReadFile(name);
+        EXPECT_TRUE(FAILED(Initialize("Simulate=1,DriverSetup=Trace=1,TraceName=" + name))) << name;
+        EXPECT_EQ(Read(driver, &IIviDriver::get_Initialized), VARIANT_FALSE);
+        EXPECT_EQ(ReadFile(name), before);
+    }
+    CloseHandle(lock);
+    SetFileAttributesW(L"readonly.xml", FILE_ATTRIBUTE_NORMAL);
+
+    Simulate(kTraced);
+    SetRange(1);
+    EXPECT_EQ(CloseAndReadTrace(), Lines{Record("1")});
+}
+
+TEST_F(Trace, StopsAtItsSizeLimit)
+{
+    Simulate(kTraced + std::string(",TraceSizeMax=300,TraceSaveInterval=0"));
+    for (const double range : {1, 2, 3})
+        SetRange(range);
+    EXPECT_OK(Enable(VARIANT_TRUE));
+    EXPECT_EQ(Read(driver, &ICvM7218xSystem::get_TraceEnabled), VARIANT_FALSE);
+    EXPECT_EQ(CloseAndReadTrace(), (Lines{Record("1"), Record("2")}));
+
+    driver = CreateDriver();
+    Simulate(kTraced + std::string(",TraceSizeMax=-1"));
+    SetRange(4);
+    EXPECT_EQ(Read(driver, &ICvM7218xSystem::get_TraceEnabled), VARIANT_TRUE);
+}
+
+TEST_F(Trace, PausesAndResumes)
+{
+    Simulate("DriverSetup=TraceName=trace");
+    SetRange(1);
+    EXPECT_OK(Enable(VARIANT_TRUE));
+    SetRange(2);
+    EXPECT_OK(Enable(VARIANT_FALSE));
+    SetRange(3);
+    EXPECT_EQ(Read(driver, &ICvM7218xSystem::get_TraceEnabled), VARIANT_FALSE);
+    EXPECT_OK(Enable(VARIANT_TRUE));
+    SetRange(4);
+    EXPECT_OK(Enable(VARIANT_FALSE));
+    const std::string pause = "ICvM7218xSystem.put_TraceEnabled(>val=0)";
+    EXPECT_EQ(CloseAndReadTrace(), (Lines{Record("2"), pause, Record("4"), pause}));
+
+    Simulate("DriverSetup=TraceName=second");
+    SetRange(5);
+    EXPECT_EQ(CloseAndReadTrace("second.xml"), Lines{Record("5")});
+}
+
+TEST_F(Trace, CannotBeSwitchedOnUntilThereIsSomewhereToWrite)
+{
+    Simulate("DriverSetup=TraceName=later\\trace");
+    {
+        const ClassOverride noMsxml(kMsxml4, [](REFIID, void**) { return REGDB_E_CLASSNOTREG; });
+        EXPECT_EQ(Enable(VARIANT_TRUE), REGDB_E_CLASSNOTREG);
+        EXPECT_EQ(CreateDriver()->Initialize(Str(""), VARIANT_FALSE, VARIANT_FALSE, Str(kTraced)), REGDB_E_CLASSNOTREG);
+    }
+    EXPECT_TRUE(FAILED(Enable(VARIANT_TRUE)));
+    EXPECT_TRUE(FAILED(Enable(VARIANT_TRUE)));
+    EXPECT_EQ(Read(driver, &ICvM7218xSystem::get_TraceEnabled), VARIANT_FALSE);
+
+    std::filesystem::create_directory("later");
+    EXPECT_OK(Enable(VARIANT_TRUE));
+    SetRange(1);
+    EXPECT_EQ(CloseAndReadTrace("later/trace.xml"), Lines{Record("1")});
+}
+
+TEST_F(Trace, RefusesAnotherInitializeUnlessThatSwitchesItOff)
+{
+    Simulate(kTraced);
+    EXPECT_OK(driver->Close());
+    EXPECT_OUTCOME(Initialize(""), Bare(E_UNEXPECTED));
+    const std::string saved = ReadFile("trace.xml");
+
+    ASSERT_OK(Initialize("DriverSetup=Trace=false,TraceSaveInterval=0"));
+    SetRange(1);
+    EXPECT_OK(driver->Close());
+    EXPECT_EQ(ReadFile("trace.xml"), saved);
+
+    Simulate(kTraced);
+    SetRange(2);
+    EXPECT_EQ(CloseAndReadTrace(), (Lines{"IIviDriver.Close()", Record("2")}));
+}
+
+TEST_F(Trace, RefersToAStylesheetOnlyWhenThereIsOne)
+{
+    const IviRoot root(directory);
+    const auto stylesheetOf = [&](const std::string& setup) {
+        driver = CreateDriver();
+        Simulate(kTraced + setup);
+        EXPECT_OK(driver->Close());
+        const std::string file = ReadFile("trace.xml");
+        std::filesystem::remove("trace.xml");
+        std::smatch match;
+        std::regex_search(file, match, std::regex(R"x(<\?xml-stylesheet type="text/xsl" href="file:\\\\(.*)"\?>)x"));
+        return match.str(1);
+    };
+    const auto install = [&](const std::string& relative) {
+        std::filesystem::create_directories((directory / relative).parent_path());
+        WriteFile(relative, "");
+        return (directory / relative).string();
+    };
+
+    EXPECT_EQ(stylesheetOf(""), "");
+    std::string expected = install("Components\\Tarnwell\\trace.xslt");
+    EXPECT_EQ(stylesheetOf(""), expected);
+    expected = install("Components\\Corvane Technologies\\mine.xslt");
+    EXPECT_EQ(stylesheetOf(",TraceTransform=mine"), expected);
+    EXPECT_EQ(stylesheetOf(""), "");
+    expected = install("elsewhere\\plain");
+    EXPECT_EQ(stylesheetOf(",TraceTransform=" + expected), expected);
+}
+
+} // namespace
+} // namespace cvm::test
