@@ -1,6 +1,6 @@
 # Building COM servers with widl and MinGW.
 
-find_program(WIDL widl REQUIRED)
+find_program(WIDL NAMES widl-stable widl REQUIRED)
 # It has no 32-bit twin here and needs none: an import records only GUIDs.
 find_path(STDOLE_DIR stdole2.tlb PATHS /usr/lib/x86_64-linux-gnu/wine/x86_64-windows REQUIRED)
 

@@ -21,7 +21,9 @@ public:
     STDMETHODIMP get_Utility(IIviDriverUtility** val) override { return Get(this->Object(), IviDriver::Utility, val); }
     STDMETHODIMP Initialize(BSTR resourceName, VARIANT_BOOL idQuery, VARIANT_BOOL reset, BSTR optionString) override
     {
-        return Call(this->Object(), IviDriver::Initialize, resourceName, idQuery, reset, optionString);
+        // A C++ client that leaves the options out passes the header's default, L"", which has no length prefix.
+        const BSTR options = optionString && *optionString ? optionString : nullptr;
+        return Call(this->Object(), IviDriver::Initialize, resourceName, idQuery, reset, options);
     }
     STDMETHODIMP get_Initialized(VARIANT_BOOL* val) override
     {

@@ -68,6 +68,18 @@ TEST_F(Options, MayBeEmptyOrNull)
     EXPECT_EQ(ReadFlags(driver), "CR");
 }
 
+TEST_F(Options, MayBeTheHeadersDefaultWhichIsNoBstr)
+{
+    // Whatever lies before the literal would be taken for its length.
+    struct
+    {
+        DWORD before = 0x7FFFFFF0;
+        wchar_t text[1] = L"";
+    } literal;
+    visa.Reply(kIdentity);
+    EXPECT_OK(driver->Initialize(Str("GPIB0::1"), VARIANT_TRUE, VARIANT_FALSE, literal.text));
+}
+
 TEST_F(Options, EndInTheDriverSetup)
 {
     ASSERT_OK(Initialize("Simulate=true, dRiverSetup= MODEL = X1 , Unknown=1", "any"));
