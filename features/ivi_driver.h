@@ -11,9 +11,12 @@ HRESULT IIviDriver_Close_Impl(CDriver& driver);
 struct IviDriver
 {
     static constexpr auto Info = INTERFACE_INFO(IIviDriver);
-    static constexpr Child<IIviDriverOperation> DriverOperation{Info, "DriverOperation"};
-    static constexpr Child<IIviDriverIdentity> Identity{Info, "Identity"};
-    static constexpr Child<IIviDriverUtility> Utility{Info, "Utility"};
+    static constexpr Getter<IIviDriverOperation*> DriverOperation{
+        Info, "DriverOperation", Forward<&IIviDriverImpl::get_DriverOperation>, SessionTest::Unchecked};
+    static constexpr Getter<IIviDriverIdentity*> Identity{Info, "Identity", Forward<&IIviDriverImpl::get_Identity>,
+                                                          SessionTest::Unchecked};
+    static constexpr Getter<IIviDriverUtility*> Utility{Info, "Utility", Forward<&IIviDriverImpl::get_Utility>,
+                                                        SessionTest::Unchecked};
     static constexpr Method<BSTR, VARIANT_BOOL, VARIANT_BOOL, BSTR> Initialize{
         Info,
         "Initialize",

@@ -4,26 +4,32 @@
 
 namespace cvm {
 
+void SetComErrorInfo(REFIID iid, wchar_t* source, wchar_t* description, DWORD helpContext, wchar_t* helpFile) noexcept
+{
+    ComPtr<ICreateErrorInfo> builder;
+    ComPtr<IErrorInfo> info;
+    if (SUCCEEDED(CreateErrorInfo(&builder)) && SUCCEEDED(builder.As(&info))) {
+        builder->SetGUID(iid);
+        builder->SetDescription(description);
+        builder->SetHelpContext(helpContext);
+        if (source)
+            builder->SetSource(source);
+        if (helpFile)
+            builder->SetHelpFile(helpFile);
+    }
+    SetErrorInfo(0, info.Get());
+}
+
 HRESULT ReportComError(HRESULT result, std::wstring_view description, REFIID iid, REFCLSID source, DWORD helpContext,
                        std::wstring_view helpFile)
 {
-    // Whatever goes wrong below, an older error must not pass for this one.
+    // Should memory run out below, an older error must not pass for this one.
     SetErrorInfo(0, nullptr);
 
-    ComPtr<ICreateErrorInfo> builder;
-    ComPtr<IErrorInfo> info;
-    if (FAILED(CreateErrorInfo(&builder)) || FAILED(builder.As(&info)))
-        return result;
-
-    builder->SetGUID(iid);
-    builder->SetDescription(std::wstring(description).data());
-    if (wchar_t* progId = nullptr; SUCCEEDED(ProgIDFromCLSID(source, &progId)))
-        builder->SetSource(TaskString(progId).get());
-    if (helpContext != 0) {
-        builder->SetHelpContext(helpContext);
-        builder->SetHelpFile(std::wstring(helpFile).data());
-    }
-    SetErrorInfo(0, info.Get());
+    wchar_t* name = nullptr;
+    const TaskString progId(SUCCEEDED(ProgIDFromCLSID(source, &name)) ? name : nullptr);
+    SetComErrorInfo(iid, progId.get(), std::wstring(description).data(), helpContext,
+                    helpContext != 0 ? std::wstring(helpFile).data() : nullptr);
     return result;
 }
 

@@ -9,8 +9,10 @@
 
 namespace cvm {
 
-/// Sets the error information, with the ProgID of `source` as its source if that class has one. Returns `result`,
-/// also when the error object cannot be created.
+/// Sets the error information, or clears it when the error object cannot be created. Null is no source or help file.
+void SetComErrorInfo(REFIID iid, wchar_t* source, wchar_t* description, DWORD helpContext, wchar_t* helpFile) noexcept;
+
+/// Sets the error information, with the ProgID of `source` as its source if that class has one, and returns `result`.
 HRESULT ReportComError(HRESULT result, std::wstring_view description, REFIID iid, REFCLSID source,
                        DWORD helpContext = 0, std::wstring_view helpFile = {});
 

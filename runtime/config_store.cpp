@@ -70,6 +70,7 @@ ComPtr<ITypeInfo> FindInterfaceType(ITypeLib* library, std::wstring_view name)
 }
 
 // ITypeInfo::Invoke wraps the server's HRESULT and takes its error information off the thread; this undoes both.
+// Only the interface ID does not survive the trip, so that of the interface which was called takes its place.
 [[noreturn]] void RethrowServerError(EXCEPINFO& exception, REFIID iid)
 {
     Bstr source, description, helpFile;
@@ -77,8 +78,7 @@ ComPtr<ITypeInfo> FindInterfaceType(ITypeLib* library, std::wstring_view name)
     *description.Put() = exception.bstrDescription;
     *helpFile.Put() = exception.bstrHelpFile;
     if (description.Get())
-        ReportComError(exception.scode, description.View(), iid, kConfigStoreClass, exception.dwHelpContext,
-                       helpFile.View());
+        SetComErrorInfo(iid, source.Get(), description.Get(), exception.dwHelpContext, helpFile.Get());
     throw ComError{FAILED(exception.scode) ? exception.scode : DISP_E_EXCEPTION};
 }
 

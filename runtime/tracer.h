@@ -22,6 +22,8 @@ public:
     void SetState(TraceState state) noexcept { m_state = state; }
     bool IsActive() const noexcept { return m_state == TraceState::Tracing; }
     bool IsEnabled() const noexcept { return m_document.Get() != nullptr; }
+    /// Enabling fails when MSXML 4.0 is missing. Disabling drops the document without saving it.
+    virtual HRESULT SetEnabled(bool enabled) noexcept = 0;
 
     /// In bytes; a negative limit is no limit.
     long GetTraceSizeMax() const noexcept { return m_traceSizeMax; }
@@ -50,8 +52,7 @@ private:
 class CTraceOwner : public CTracer
 {
 public:
-    /// Enabling fails when MSXML 4.0 is missing. Disabling drops the document without saving it.
-    HRESULT SetEnabled(bool enabled) noexcept;
+    HRESULT SetEnabled(bool enabled) noexcept final;
 
     void SetTraceName(std::string_view name);
     void SetTraceTransform(std::string_view stylesheet);

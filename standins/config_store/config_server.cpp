@@ -20,7 +20,9 @@ ConfigServer* g_server;
 
 HRESULT Fail()
 {
-    return ReportComError(ConfigServer::kFailure, L"The store failed", GUID_NULL, kStoreClass);
+    wchar_t source[] = L"Store.Object", description[] = L"The store failed";
+    SetComErrorInfo(GUID_NULL, source, description, 0, nullptr);
+    return g_server->failure;
 }
 
 struct Counted : CComObjectRootEx

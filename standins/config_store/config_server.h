@@ -58,8 +58,6 @@ struct DriverSession
 class ConfigServer : Pinned
 {
 public:
-    static constexpr HRESULT kFailure = 0x80041234;
-
     explicit ConfigServer(const std::wstring& typeLibraryPath);
     ~ConfigServer();
 
@@ -68,7 +66,8 @@ public:
     std::vector<DriverSession> sessions;
     std::vector<SoftwareModule> modules;
 
-    std::string failingMember; ///< Such as "get_MapTo". It fails with `kFailure`.
+    std::string failingMember; ///< Such as "get_MapTo". It fails with `failure`.
+    HRESULT failure = 0x80041234;
     std::wstring loadedFrom;
     long liveObjects = 0;
 

@@ -1,3 +1,4 @@
+#include "platform/registry.h"
 #include "runtime/error_manager.h"
 #include "runtime/module.h"
 #include "tests/support/harness.h"
@@ -119,6 +120,15 @@ TEST(Errors, NameTheInterfaceInScopeUnlessTheMessageIsMissing)
     EXPECT_OUTCOME(errors.ReportIOTimeoutError(), Plain(0x80044215, "IO timeout error: ."));
     EXPECT_EQ((std::vector{MapCommonErrorId(40015), MapCommonErrorId(40016), MapCommonErrorId(40017)}),
               (std::vector{6u, 0u, 7u}));
+}
+
+TEST(Module, StopsRegisteringAtAKeyThatItCannotWrite)
+{
+    const std::wstring tooLong(300, L'k');
+    const RegistryLine script[] = {{RegistryLine::Plain, tooLong.c_str()},
+                                   {RegistryLine::Plain, L"CvM7218x.Test", L"written"}};
+    EXPECT_TRUE(FAILED(CRegistrar().Register(script)));
+    EXPECT_EQ(ReadRegistryString(HKEY_CLASSES_ROOT, L"CvM7218x.Test", nullptr), L"");
 }
 
 TEST(Module, KeepsOneGlobalInterfaceTable)

@@ -108,6 +108,11 @@ TEST_F(Nodes, ReadTheStoresInitialSettingsAndNames)
         EXPECT_EQ(driver.GetPhysicalName(name), expected);
     EXPECT_EQ(driver.GetVirtualName("Output2"), "Other");
     EXPECT_EQ(GetOutput()->GetFullName(), "CvM7218xOutput[Out1]");
+
+    EXPECT_OK(driver.Close());
+    server.modules = {{L"CvM7218x"}};
+    Open("Simulate=1");
+    EXPECT_EQ(setting("Text"), "absent") << "left over from the session before";
 }
 
 TEST_F(Nodes, OfferTheCoercionLogAndIdleEventObjects)

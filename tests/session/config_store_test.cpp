@@ -70,6 +70,28 @@ TEST_P(ConfigStore, ResolvesALogicalNameAndTheOptionStringOverridesIt)
     ASSERT_OK(Initialize("Cache=true, RangeCheck=false, DriverSetup=Model=FromOption", "Bench"));
     EXPECT_EQ(Summary(), "Bench|GPIB0::7::INSTR|COS|Model=FromOption|FromOption");
     EXPECT_EQ(server.loadedFrom, L"process.xml");
+    EXPECT_OK(driver->Close());
+
+    // The names belong to that session alone.
+    ASSERT_OK(Initialize("", "GPIB0::9"));
+    EXPECT_EQ(Read(driver, &IIviDriverOperation::get_LogicalName), "");
+    EXPECT_EQ(OutputName(), "Output1");
+    EXPECT_EQ(Outcome(As<IIviDCPwrOutputs>()->get_Item(Str("Supply"), &output)).result, HRESULT(0x80047067));
+}
+
+TEST_P(ConfigStore, HasItsFlagsAndDriverSetupTakenAndCheckedLikeTheOptionString)
+{
+    server.sessions = {{.name = L"Flags", .cache = true, .queryInstrStatus = true, .simulate = true},
+                       {.name = L"Interchange", .interchangeCheck = true, .simulate = true},
+                       {.name = L"Setup", .simulate = true, .driverSetup = L"Trace=maybe"}};
+    ASSERT_OK(Initialize("", "Flags"));
+    EXPECT_EQ(ReadFlags(driver), "CQS");
+    EXPECT_OK(driver->Close());
+    EXPECT_OUTCOME(Initialize("", "Interchange"),
+                   Error<IIviDriver>(0x8004704C, "The true value in the option string is unknown.\r\n"
+                                                 "Interchange check is not supported by the driver."));
+    EXPECT_OUTCOME(Initialize("", "Setup"),
+                   Error<IIviDriver>(0x8004704C, "The maybe value in the option string is unknown."));
 }
 
 TEST_P(ConfigStore, LetsAClassClientMeasureAndSwitchByLogicalName)
@@ -108,6 +130,14 @@ TEST_P(ConfigStore, IsPassedOverWhenItDoesNotLoad)
     EXPECT_EQ(Summary(), "|Bench|CRS||M7218A");
 }
 
+TEST_P(ConfigStore, IsNotPassedOverWhenItRunsOutOfMemory)
+{
+    server.failingMember = "Deserialize";
+    server.failure = E_OUTOFMEMORY;
+    EXPECT_EQ(Outcome(Initialize("", "Bench")).result, E_OUTOFMEMORY);
+    EXPECT_CALLS("");
+}
+
 TEST_P(ConfigStore, MayLackTheAssetAndTheInitialSettings)
 {
     server.sessions[0].resource.reset();
@@ -126,9 +156,11 @@ TEST_P(ConfigStore, FailsInitializeWithItsOwnErrorWhenItBreaksMidway)
           "get_IOResourceDescriptor", "get_Simulate", "get_DriverSetup", "get_Type", "get_Value"}) {
         SCOPED_TRACE(member);
         server.failingMember = member;
-        const Outcome outcome = Initialize("Simulate=1", "Bench");
-        EXPECT_EQ(outcome.result, store::ConfigServer::kFailure);
-        EXPECT_EQ(outcome.description, "The store failed");
+        EXPECT_EQ(Initialize("Simulate=1", "Bench"), server.failure);
+        ComPtr<IErrorInfo> error;
+        ASSERT_EQ(GetErrorInfo(0, &error), S_OK);
+        EXPECT_EQ(Read(error, &IErrorInfo::GetDescription), "The store failed");
+        EXPECT_EQ(Read(error, &IErrorInfo::GetSource), "Store.Object");
         EXPECT_EQ(Read(driver, &IIviDriver::get_Initialized), VARIANT_FALSE);
         EXPECT_EQ(server.liveObjects, 0);
     }

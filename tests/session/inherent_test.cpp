@@ -113,7 +113,8 @@ TEST_F(Inherent, RefusesFlagsThatCannotChange)
     EXPECT_OK(operation->put_RecordCoercions(2));
     EXPECT_OK(operation->put_RangeCheck(VARIANT_FALSE));
     EXPECT_OK(operation->put_QueryInstrumentStatus(VARIANT_TRUE));
-    EXPECT_EQ(ReadFlags(driver), "CQOS");
+    EXPECT_OK(operation->put_Cache(VARIANT_FALSE));
+    EXPECT_EQ(ReadFlags(driver), "QOS");
     EXPECT_EQ(Read(driver, &IIviDriverOperation::GetNextCoercionRecord), "");
     EXPECT_OK(As<Utility>()->ResetWithDefaults());
     EXPECT_EQ(ReadFlags(driver), "CRS");
@@ -129,6 +130,12 @@ TEST_F(Inherent, SwitchesARealSessionIntoSimulationAndBack)
     visa.Reply("10");
     EXPECT_EQ(Read(driver, &ICvM7218xDCVoltage::get_Range), 10.0);
     EXPECT_CALLS(Asked("SENS:VOLT:RANG?"));
+
+    // A reset that gets no answer may still have happened, so the simulated value goes too.
+    EXPECT_OUTCOME(As<Utility>()->Reset(), TimedOut<Utility>());
+    visa.TakeCalls();
+    EXPECT_OK(As<IIviDriverOperation>()->put_Simulate(VARIANT_TRUE));
+    EXPECT_EQ(Read(driver, &ICvM7218xDCVoltage::get_Range), 1.0);
 }
 
 TEST_F(Inherent, ResetsAndDisablesTheInstrument)

@@ -78,6 +78,7 @@ TEST_F(Options, MayBeTheHeadersDefaultWhichIsNoBstr)
     } literal;
     visa.Reply(kIdentity);
     EXPECT_OK(driver->Initialize(Str("GPIB0::1"), VARIANT_TRUE, VARIANT_FALSE, literal.text));
+    visa.TakeCalls();
 }
 
 TEST_F(Options, EndInTheDriverSetup)
