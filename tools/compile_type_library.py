@@ -23,7 +23,8 @@ HEADER_SIZE, HEADER_FLAGS, HEADER_TYPE_COUNT = 0x54, 0x14, 0x20
 HAS_HELP_DLL = 0x100
 SEGMENT_COUNT, SEGMENT_ENTRY_SIZE = 15, 16
 TYPES, REFERENCES, NAMES, TYPE_DESCRIPTIONS = 0, 3, 7, 9
-TYPE_SIZE, TYPE_MEMBERS, TYPE_NAME, TYPE_FIRST_REFERENCE = 0x64, 0x04, 0x34, 0x54
+TYPE_SIZE, TYPE_MEMBERS, TYPE_FIRST_REFERENCE = 0x64, 0x04, 0x54
+NAME_HEADER_SIZE, NAME_LENGTH, NO_OWNER = 12, 8, -1
 REFERENCE_NEXT = 12
 PARAMETER_SIZE = 12
 TKIND_COCLASS = 5
@@ -76,9 +77,19 @@ class Library:
                 sys.exit("widl did not import an interface that a class lists")
             yield reference
 
+    def names(self):
+        """Every name record. Each begins with the offset of the type that owns the name."""
+        record = self.segment(NAMES)
+        end = record + self.read(self.directory + SEGMENT_ENTRY_SIZE * NAMES + 4)
+        while record < end:
+            yield record
+            record += NAME_HEADER_SIZE + (self.read(record + NAME_LENGTH, "<B") + 3) // 4 * 4
+
     def drop_scratch(self):
         scratch = self.type_count - 1
-        self.write(self.segment(NAMES) + self.read(self.type(scratch) + TYPE_NAME), -1)
+        for name in self.names():
+            if self.read(name) == TYPE_SIZE * scratch:
+                self.write(name, NO_OWNER)
         self.write(self.directory + SEGMENT_ENTRY_SIZE * TYPES + 4, TYPE_SIZE * scratch)
         self.write(HEADER_TYPE_COUNT, scratch)
         # The directory follows one word for each type, so it moves up. The segments stay where they are.

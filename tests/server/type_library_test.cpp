@@ -44,6 +44,18 @@ Lines Members(std::string_view text)
     return names;
 }
 
+Lines ValuesOf(const TypeInfo& enumeration)
+{
+    Lines values;
+    for (UINT i = 0; i < AttributesOf(enumeration).cVars; ++i) {
+        VARDESC* value = nullptr;
+        ThrowIfFailed(enumeration->GetVarDesc(i, &value));
+        values.push_back(NameOf(enumeration, value->memid) + "=" + std::to_string(value->lpvarValue->lVal));
+        enumeration->ReleaseVarDesc(value);
+    }
+    return values;
+}
+
 std::string LibraryOf(const TypeInfo& type)
 {
     ComPtr<ITypeLib> library;
@@ -125,15 +137,7 @@ TEST_F(TypeLibrary, BeginsWithTheEnumerations)
         EXPECT_EQ(attributes.typekind, TKIND_ENUM);
         EXPECT_EQ(attributes.wTypeFlags, 0);
         EXPECT_NE(attributes.guid, GUID_NULL);
-
-        Lines found;
-        for (UINT i = 0; i < attributes.cVars; ++i) {
-            VARDESC* value = nullptr;
-            ASSERT_OK(type->GetVarDesc(i, &value));
-            found.push_back(NameOf(type, value->memid) + "=" + std::to_string(value->lpvarValue->lVal));
-            type->ReleaseVarDesc(value);
-        }
-        EXPECT_EQ(found, Words(values, index == 1 ? "E_CVM7218X_" : "CvM7218x" + name));
+        EXPECT_EQ(ValuesOf(type), Words(values, index == 1 ? "E_CVM7218X_" : "CvM7218x" + name));
     }
 }
 
@@ -324,6 +328,55 @@ TEST(PublishedInterfaces, HaveTheirIdsAndSlots)
     }
     EXPECT_EQ(Utf8(GuidToString(CLSID_ResourceManager)), "{DB8CBF1C-D6D3-11D4-AA51-00A024EE30BD}");
     EXPECT_EQ(Utf8(GuidToString(CLSID_FormattedIO488)), "{DB8CBF1D-D6D3-11D4-AA51-00A024EE30BD}");
+    EXPECT_EQ(Utf8(GuidToString(LIBID_VisaComLib)), "{DB8CBF00-D6D3-11D4-AA51-00A024EE30BD}");
+}
+
+TEST(PublishedEnumerations, HaveTheirValues)
+{
+    const auto busLines = [](int ttl, int ecl, int star, int rtsi) {
+        const auto run = [](const std::string& stem, int count, int first) {
+            std::string text;
+            for (int i = 0; i < count; ++i)
+                text += " " + stem + std::to_string(i) + "=" + std::to_string(first + i);
+            return text;
+        };
+        return run("TTL", 8, ttl) + run("ECL", 2, ecl) + " PXIStar=" + std::to_string(star) + run("RTSI", 7, rtsi);
+    };
+    const std::string dmmLines = busLines(111, 119, 131, 140);
+
+    // The enumeration, the stem of its members unless that is its name less "Enum", and the members.
+    const std::tuple<std::string, const char*, std::string> expected[] = {
+        {"IviDmmFunctionEnum", nullptr,
+         "DCVolts=1 ACVolts=2 DCCurrent=3 ACCurrent=4 2WireRes=5 4WireRes=101 Freq=104 Period=105 ACPlusDCVolts=106 "
+         "ACPlusDCCurrent=107 Temperature=108"},
+        {"IviDmmTriggerSourceEnum", nullptr, "Immediate=1 External=2 SwTrigFunc=3" + dmmLines},
+        {"IviDmmSampleTriggerEnum", nullptr, "Immediate=1 External=2 SwTrigFunc=3 Interval=10" + dmmLines},
+        {"IviDmmMeasCompleteDestEnum", nullptr, "External=2 None=-1" + dmmLines},
+        {"IviDmmTriggerSlopeEnum", nullptr, "Positive=0 Negative=1"},
+        {"IviDmmApertureTimeUnitsEnum", "IviDmmAperture", "Seconds=0 PowerLineCycles=1"},
+        {"IviDmmAutoZeroEnum", nullptr, "Off=0 On=1 Once=2"},
+        {"IviDmmTransducerTypeEnum", nullptr, "Thermocouple=1 Thermistor=2 2WireRtd=3 4WireRtd=4"},
+        {"IviDmmRefJunctionTypeEnum", nullptr, "Internal=1 Fixed=2"},
+        {"IviDmmThermocoupleTypeEnum", nullptr, "B=1 C=2 D=3 E=4 G=5 J=6 K=7 N=8 R=9 S=10 T=11 U=12 V=13"},
+        {"IviDCPwrCurrentLimitBehaviorEnum", "IviDCPwrCurrentLimit", "Regulate=0 Trip=1"},
+        {"IviDCPwrRangeTypeEnum", "IviDCPwrRange", "Current=0 Voltage=1"},
+        {"IviDCPwrMeasurementTypeEnum", "IviDCPwrMeasurement", "Current=0 Voltage=1"},
+        {"IviDCPwrOutputStateEnum", "IviDCPwrOutput",
+         "ConstantVoltage=0 ConstantCurrent=1 OverVoltage=2 OverCurrent=3 Unregulated=4"},
+        {"IviDCPwrTriggerSourceEnum", nullptr, "Immediate=0 External=1 SwTrigFunc=2" + busLines(3, 11, 13, 14)},
+        {"AccessMode", "", "NO_LOCK=0 EXCLUSIVE_LOCK=1 SHARED_LOCK=2 LOAD_CONFIG=4"},
+        {"BufferMask", "IO_", "IN_BUF=16 OUT_BUF=32 IN_AND_OUT_BUFS=48"},
+        {"HardwareInterfaceType", "INTF_", "GPIB=1 VXI=2 GPIB_VXI=3 ASRL=4 TCPIP=6 USB=7"},
+        {"IEEEASCIIType", "ASCIIType_", "I2=2 I4=3 R4=4 R8=5 BSTR=8 Any=12 UI1=17"},
+        {"IEEEBinaryType", "BinaryType_", "I2=2 I4=3 R4=4 R8=5 UI1=17"},
+    };
+    for (const auto& [name, stem, values] : expected) {
+        const std::wstring file = name.starts_with("IviDmm")     ? L"IviDmmTypeLib"
+                                  : name.starts_with("IviDCPwr") ? L"IviDCPwrTypeLib"
+                                                                 : L"GlobMgr";
+        EXPECT_EQ(ValuesOf(FindType(LoadBuiltLibrary(L"standins\\" + file + L".dll"), name)),
+                  Words(values, stem ? stem : name.substr(0, name.rfind("Enum"))));
+    }
 }
 
 } // namespace
