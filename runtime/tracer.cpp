@@ -127,9 +127,15 @@ XmlDocument CTraceOwner::CreateTraceDocument(const std::wstring& path)
     return document;
 }
 
-std::wstring CTraceOwner::MakeDefaultTraceFilePath(std::string_view driverIdentifier, __time64_t time)
+// Two driver objects that start in the same second must not share a file: each save would overwrite the other's.
+std::wstring CTraceOwner::MakeDefaultTraceFilePath(std::string_view driverIdentifier, __time64_t time) const
 {
-    return GetCurrentDirectoryPath() + Widen(driverIdentifier) + Widen(FormatLocalTime(time, "_%Y-%m-%d_%H-%M-%S.xml"));
+    const std::wstring stem =
+        GetCurrentDirectoryPath() + Widen(driverIdentifier) + Widen(FormatLocalTime(time, "_%Y-%m-%d_%H-%M-%S"));
+    std::wstring path = stem + L".xml";
+    for (int number = 2; path != m_path && PathFileExistsW(path.c_str()); ++number)
+        path = stem + L'_' + Widen(std::to_string(number)) + L".xml";
+    return path;
 }
 
 std::wstring CTraceOwner::MakeTraceFilePath() const

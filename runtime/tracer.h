@@ -70,7 +70,7 @@ public:
 private:
     XmlDocument CreateTraceDocument(const std::wstring& path);
 
-    static std::wstring MakeDefaultTraceFilePath(std::string_view driverIdentifier, __time64_t time);
+    std::wstring MakeDefaultTraceFilePath(std::string_view driverIdentifier, __time64_t time) const;
     std::wstring MakeTraceFilePath() const;
     bool IsNewTraceName(const std::wstring& path) const;
     static std::wstring GetCurrentDirectoryPath();

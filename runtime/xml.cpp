@@ -2,6 +2,8 @@
 
 #include "platform/text.h"
 
+#include <shlwapi.h>
+
 #include <algorithm>
 
 namespace cvm {
@@ -27,8 +29,15 @@ XmlDocument CreateXmlDocument()
 
 void LoadXml(const XmlDocument& document, const std::wstring& path)
 {
+    // From a stream, since `load` would take the path for a URL and decode a "%20" in it, which `save` does not.
+    IStream* stream = nullptr;
+    ThrowIfFailed(SHCreateStreamOnFileW(path.c_str(), STGM_READ | STGM_SHARE_DENY_NONE, &stream));
+    Variant source;
+    source.vt = VT_UNKNOWN;
+    source.punkVal = stream;
+
     VARIANT_BOOL loaded = VARIANT_FALSE;
-    ThrowIfFailed(document->load(Variant(path), &loaded));
+    ThrowIfFailed(document->load(source, &loaded));
     ThrowIfFailed(loaded ? S_OK : E_FAIL);
 }
 

@@ -1,6 +1,7 @@
 #include "runtime/coercion_log.h"
 #include "runtime/compare_policy.h"
 #include "runtime/enum_commands.h"
+#include "runtime/tracer.h"
 #include "tests/support/harness.h"
 
 namespace cvm::test {
@@ -77,6 +78,14 @@ TEST(EnumCommandTable, KeepsEachModelsKeywordsApart)
     EXPECT_FALSE(table.FindValue("TWO", "", value));
     EXPECT_TRUE(table.FindValue("TWO", "M7218A", value));
     EXPECT_EQ(value, 2);
+}
+
+TEST(Tracer, StartsWithTheDocumentedSettings)
+{
+    const CTraceOwner tracer;
+    EXPECT_EQ(std::tuple(tracer.GetTraceSizeMax(), tracer.GetTraceArray(), tracer.GetTraceArraySizeMax(),
+                         tracer.GetTraceSaveInterval()),
+              std::tuple(1'000'000L, false, 10L, 1L));
 }
 
 TEST(CoercionLog, KeepsTheLatestThousandRecords)

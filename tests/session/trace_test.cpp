@@ -31,8 +31,9 @@ TEST_F(Trace, NestsTheCallsWithInputsBeforeAndOutputsAfter)
 {
     Connect(kTraced);
     SetRange(1e-9);
-    visa.replies = {"1\n", "0\n"};
+    visa.replies = {"1\n", "BUS\n", "0\n"};
     Read(driver, &ICvM7218xDCVoltage::get_AutoRange);
+    Read(driver, &ICvM7218xTrigger::get_Source);
     long code = 7;
     Bstr message;
     EXPECT_OK(As<IIviDriverUtility>()->SelfTest(&code, message.Put()));
@@ -45,6 +46,9 @@ TEST_F(Trace, NestsTheCallsWithInputsBeforeAndOutputsAfter)
                      "ICvM7218xDCVoltage.get_AutoRange(CDriverIOManager.InstrQueryCommandBool(>lTimeout=-2, "
                      "CDriverIOManager.InstrQueryCommand(>strCommand=SENS:VOLT:RANG:AUTO?, >cchDesired=1024, "
                      ">lTimeout=-2), <plResult=-1), <val=-1)",
+                     "ICvM7218xTrigger.get_Source(CDriverIOManager.InstrQueryCommandEnum(>lTimeout=-2, "
+                     "CDriverIOManager.InstrQueryCommand(>strCommand=TRIG:SOUR?, >cchDesired=1024, "
+                     ">lTimeout=-2), <peResult=2), <val=2)",
                      "IIviDriverUtility.SelfTest(<>TestResult=7, <>TestMessage=, "
                      "CDriverIOManager.InstrQuery(>strCommand=*TST?, <plResult=0), "
                      "<>TestResult=0, <>TestMessage=Selftest passed)",
@@ -71,6 +75,11 @@ TEST_F(Trace, NamesItsFileAndItsRecordsAfterTheClock)
     ASSERT_EQ(ListFiles(), Lines{"CvM7218x_2009-03-05_14-07-09.xml"});
     EXPECT_TRUE(
         std::regex_match(ReadFile(ListFiles()[0]), std::regex(R"(<\?xml version="1.0"\?>\s*<TraceRecords/>\s*)")));
+
+    const auto other = CreateDriver();
+    ASSERT_OK(other->Initialize(Str(""), VARIANT_FALSE, VARIANT_FALSE, Str("Simulate=1,DriverSetup=Trace=1")));
+    EXPECT_OK(other->Close());
+    EXPECT_TRUE(std::filesystem::remove("CvM7218x_2009-03-05_14-07-09_2.xml")) << "a file of its own";
 
     SetRange(1);
     {
@@ -111,6 +120,7 @@ TEST_F(Trace, TakesItsPathFromTheTraceName)
         {"sub.d\\c", "sub.d/c.xml"},
         {(directory / "d.XML").string(), "d.XML"},
         {"50% #1 & more", "50% #1 & more.xml"},
+        {"e%20f", "e%20f.xml"},
     };
     for (const auto& [name, file] : cases) {
         for (const size_t records : {1, 3}) {
@@ -155,7 +165,8 @@ TEST_F(Trace, FailsInitializeOnADamagedOrUnwritableFileAndLeavesItAlone)
 
     for (const std::string name : {"damaged.xml", "readonly.xml", "locked.xml", "missing\\folder.xml"}) {
         const std::string before = ReadFile(name);
-        EXPECT_TRUE(FAILED(Initialize("Simulate=1,DriverSetup=Trace=1,TraceName=" + name))) << name;
+        const HRESULT result = Initialize("Simulate=1,DriverSetup=Trace=1,TraceName=" + name);
+        EXPECT_TRUE(name == "damaged.xml" ? result == E_FAIL : FAILED(result)) << name;
         EXPECT_EQ(Read(driver, &IIviDriver::get_Initialized), VARIANT_FALSE);
         EXPECT_EQ(ReadFile(name), before);
     }
