@@ -29,6 +29,13 @@ HRESULT PutOnDriver(COutputNode& output, T val)
     return Put(*output.GetDriver(), Setting, val);
 }
 
+constexpr auto IIviDCPwrOutput_get_Enabled_Impl = GetFromDriver<Output::Enabled, VARIANT_BOOL>;
+constexpr auto IIviDCPwrOutput_put_Enabled_Impl = PutOnDriver<Output::Enabled, VARIANT_BOOL>;
+constexpr auto IIviDCPwrOutput_get_CurrentLimit_Impl = GetFromDriver<Output::CurrentLimit, double>;
+constexpr auto IIviDCPwrOutput_put_CurrentLimit_Impl = PutOnDriver<Output::CurrentLimit, double>;
+constexpr auto IIviDCPwrOutput_get_OVPLimit_Impl = GetFromDriver<Output::OVPLimit, double>;
+constexpr auto IIviDCPwrOutput_put_OVPLimit_Impl = PutOnDriver<Output::OVPLimit, double>;
+
 struct IviDCPwr
 {
     static constexpr auto Info = INTERFACE_INFO(IIviDCPwr);
@@ -71,18 +78,18 @@ struct IviDCPwrOutput
     static constexpr OutputMethod<double, double*> QueryVoltageLevelMax{
         Info, "QueryVoltageLevelMax", {"CurrentLimit", "val"}, MethodNotSupported};
     static constexpr OutputMethod<> ResetOutputProtection{Info, "ResetOutputProtection", {}, MethodNotSupported};
-    static constexpr Accessors<VARIANT_BOOL, COutputNode> Enabled{Info, "Enabled", GetFromDriver<Output::Enabled>,
-                                                                  PutOnDriver<Output::Enabled>};
+    static constexpr Accessors<VARIANT_BOOL, COutputNode> Enabled{Info, "Enabled", IIviDCPwrOutput_get_Enabled_Impl,
+                                                                  IIviDCPwrOutput_put_Enabled_Impl};
     static constexpr Unsupported<IviDCPwrTriggerSourceEnum, COutputNode> TriggerSource{Info, "TriggerSource"};
     static constexpr Unsupported<double, COutputNode> TriggeredCurrentLimit{Info, "TriggeredCurrentLimit"};
     static constexpr Unsupported<double, COutputNode> TriggeredVoltageLevel{Info, "TriggeredVoltageLevel"};
     static constexpr Unsupported<double, COutputNode> VoltageLevel{Info, "VoltageLevel"};
     static constexpr Accessors<double, COutputNode> CurrentLimit{
-        Info, "CurrentLimit", GetFromDriver<Output::CurrentLimit>, PutOnDriver<Output::CurrentLimit>};
+        Info, "CurrentLimit", IIviDCPwrOutput_get_CurrentLimit_Impl, IIviDCPwrOutput_put_CurrentLimit_Impl};
     static constexpr Unsupported<IviDCPwrCurrentLimitBehaviorEnum, COutputNode> CurrentLimitBehavior{
         Info, "CurrentLimitBehavior"};
-    static constexpr Accessors<double, COutputNode> OVPLimit{Info, "OVPLimit", GetFromDriver<Output::OVPLimit>,
-                                                             PutOnDriver<Output::OVPLimit>};
+    static constexpr Accessors<double, COutputNode> OVPLimit{Info, "OVPLimit", IIviDCPwrOutput_get_OVPLimit_Impl,
+                                                             IIviDCPwrOutput_put_OVPLimit_Impl};
     static constexpr Unsupported<VARIANT_BOOL, COutputNode> OVPEnabled{Info, "OVPEnabled"};
 };
 

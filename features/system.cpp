@@ -13,6 +13,7 @@ HRESULT ICvM7218xSystem_WaitForOperationComplete_Impl(CDriver& driver, long maxT
 {
     if (driver.GetSimulate())
         return S_OK;
+    // Through the public entry, so that the trace shows the flag which the wait sets aside.
     if (VARIANT_BOOL checking = VARIANT_FALSE;
         FAILED(Get(driver, IviDriverOperation::QueryInstrumentStatus, &checking)))
         return driver.ReportError(IDS_E_IVI_UNEXPECTED_RESPONSE);

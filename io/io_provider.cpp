@@ -403,11 +403,12 @@ CDriverIOProvider::Outcome CDriverIOProvider::ReadBytes(SAFEARRAY** bytes, long 
 HRESULT CDriverIOProvider::ReadResponse(std::string& reply, long count, bool removeTerminator)
 {
     Bstr text;
-    RETURN_IF_FAILED(ioprvReadString(count, text.Put()));
+    const HRESULT result = ioprvReadString(count, text.Put());
+    RETURN_IF_FAILED(result);
     Narrow(text.View(), reply);
     if (removeTerminator && reply.ends_with(m_readTerminator))
         reply.resize(reply.size() - m_readTerminator.size());
-    return S_OK;
+    return result;
 }
 
 CDriverIOProvider::Outcome CDriverIOProvider::ReadIntoBuffer(BYTE* buffer, long count, long* actual)
@@ -487,7 +488,7 @@ HRESULT CDriverIOProvider::CheckInstrumentStatus()
         ioprvClear();
         return result;
     }
-    return ParseDecimal(m_numberText) & kEventStatusErrors ? E_FAIL : S_OK;
+    return ParseDecimal(m_numberText) & kEventStatusErrors ? E_FAIL : result;
 }
 
 } // namespace cvm

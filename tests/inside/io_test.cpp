@@ -50,6 +50,8 @@ TEST_F(IO, SessionSettings)
     Expect(io.DeviceClear(), "Clear() ", "DeviceClear()");
     Expect(io.PollInstrumentErrors(), "", "PollInstrumentErrors()");
     Expect(io.IsTimeout(&flag), "", "IsTimeout(<pbTimeout=false)");
+    Expect(io.SetIOTimeout(70), "put_Timeout(70) ", "SetIOTimeout(>lTimeout=70)");
+    Expect(io.GetIOTimeout(&count), "get_Timeout() ", "GetIOTimeout(<plTimeout=70)");
     Expect(io.SetSendEndEnabled(true), "put_SendEndEnabled(-1) ", "SetSendEndEnabled(>bEnable=true)");
     Expect(io.GetSendEndEnabled(&flag), "get_SendEndEnabled() ", "GetSendEndEnabled(<pbEnable=true)");
     Expect(io.SetTerminationCharacter(10), "put_TerminationCharacter(10) ", "SetTerminationCharacter(>val=10)");
@@ -291,10 +293,16 @@ TEST_F(IO, PollsOnlyOnceTheInstrumentHasSeenEverything)
     CheckStatusFromNowOn();
     visa.value = MakeArray(VT_R8, {1.5});
     Variant data;
+    Bstr reply;
     const std::pair<std::function<HRESULT()>, bool> cases[] = {
         {[&] { return io.InstrPrintf("A"); }, true},
         {[&] { return io.InstrPrintfNoPoll("A"); }, false},
+        {[&] { return io.InstrPrintCommandNoPoll(); }, false},
         {[&] { return io.InstrWrite(bytes, 1, &count, kSession); }, true},
+        {[&] { return visa.replies.push_front("A"), io.InstrRead(text, 9, kSession, true); }, true},
+        {[&] { return visa.replies.push_front("A"), io.FormattedReadString(text, kSession); }, true},
+        {[&] { return visa.replies.push_front("A"), io.FormattedReadString(reply.Put(), kSession); }, true},
+        {[&] { return io.FormattedFlushRead(kSession); }, true},
         {[&] { return io.InstrWriteNoPoll(bytes, 1, &count, kSession); }, false},
         {[&] { return io.FormattedWriteNumber(1L, true, kSession); }, true},
         {[&] { return io.FormattedWriteString("A", false, kSession); }, false},
@@ -308,7 +316,16 @@ TEST_F(IO, PollsOnlyOnceTheInstrumentHasSeenEverything)
         EXPECT_EQ(call(), polls ? HRESULT(0x80047001) : S_OK) << visa.TakeCalls();
     }
     EXPECT_EQ(data.vt, VT_EMPTY) << "a failed poll takes the data back";
+    EXPECT_EQ(reply.Get(), nullptr);
     visa.TakeCalls();
+}
+
+TEST_F(IO, AShortWriteOfBytesIsAFailure)
+{
+    visa.shortBy = 1;
+    EXPECT_EQ(Outcome(io.InstrWrite(bytes, 2, &count, kSession)).result, HRESULT(0x80044214));
+    EXPECT_EQ(Outcome(io.InstrWrite(MakeArray<BYTE>(VT_UI1, {7}).parray, 1, kSession)).result, HRESULT(0x80044214));
+    EXPECT_CALLS("Write(2011:1,200, 2) Clear() Write(2011:7, 1) Clear() ");
 }
 
 TEST_F(IO, ABlockReadRestoresTheTerminationAndTheTimeout)

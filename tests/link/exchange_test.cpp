@@ -108,6 +108,12 @@ TEST_F(Exchange, PollsTheStatusAfterEachSuccess)
         EXPECT_EQ(value, 2.5);
         EXPECT_CALLS(Asked("SOUR:VOLT:RAMP?") + Asked("*ESR?"));
     }
+
+    VARIANT_BOOL enabled = VARIANT_FALSE;
+    visa.replies = {"1\n", "16\n"};
+    EXPECT_OUTCOME(As<ICvM7218xOutput>()->get_Enabled(&enabled), InstrumentError<ICvM7218xOutput>());
+    EXPECT_CALLS(Asked("OUTP?", 1024) + Asked("*ESR?"));
+
     EXPECT_OUTCOME(As<Ramp>()->put_Step(1), InstrumentError<Ramp>());
     EXPECT_CALLS(Sent("SOUR:VOLT:RAMP:STEP 1") + Asked("*ESR?") + "Clear() ");
 }

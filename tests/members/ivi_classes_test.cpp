@@ -44,6 +44,7 @@ TEST_F(IviClasses, KnowOnlyTheImmediateTrigger)
     IviDmmTriggerSourceEnum source{};
     EXPECT_OUTCOME(trigger->get_Source(&source),
                    NoCounterpart<IIviDmmTrigger>("IviDmmTriggerSourceEnum", "get_Source"));
+    EXPECT_EQ(source, 1) << "the preset";
     EXPECT_CALLS(Sent("TRIG:SOUR IMM") + Asked("TRIG:SOUR?", 1024) + Asked("TRIG:SOUR?", 1024));
 }
 

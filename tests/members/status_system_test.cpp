@@ -1,3 +1,4 @@
+#include "platform/visa_status.h"
 #include "tests/support/flags.h"
 
 namespace cvm::test {
@@ -115,7 +116,7 @@ TEST_F(System, TimeoutIsAtLeast100Milliseconds)
 
 TEST_F(System, WaitsForOperationCompleteWithoutCheckingTheStatus)
 {
-    Connect("QueryInstrStatus=true");
+    Connect(std::string("QueryInstrStatus=true,") + kTraced);
     visa.Reply("1");
     EXPECT_OK(As<ICvM7218xSystem>()->WaitForOperationComplete(30000));
     EXPECT_CALLS(WithTimeout(30000, Asked("*OPC?")));
@@ -124,6 +125,24 @@ TEST_F(System, WaitsForOperationCompleteWithoutCheckingTheStatus)
                    Error<ICvM7218xSystem>(0x80044217, "Maximum time for operation to complete exceeded."));
     EXPECT_CALLS(WithTimeout(100, Asked("*OPC?") + "Clear() "));
     EXPECT_EQ(ReadFlags(driver), "CQR");
+
+    const Lines records = CloseAndReadTrace();
+    ASSERT_GE(records.size(), 2u);
+    EXPECT_EQ(records[1], "ICvM7218xSystem.WaitForOperationComplete(>MaxTimeMilliseconds=30000, "
+                          "IIviDriverOperation.get_QueryInstrumentStatus(<val=-1), "
+                          "CDriverIOManager.InstrQuery(>strCommand=*OPC?, <plResult=1))");
+}
+
+TEST_F(System, ReturnsAFailedPollOrTimeoutAccessAsTheLibraryGaveIt)
+{
+    Connect();
+    long value = 0;
+    for (const char* member : {"ReadSTB", "get_Timeout", "put_Timeout"})
+        visa.Fail(member, E_VISA_IO);
+    EXPECT_EQ(Outcome(As<ICvM7218xStatus>()->get_SerialPoll(&value)).result, E_VISA_IO);
+    EXPECT_EQ(Outcome(As<ICvM7218xSystem>()->get_TimeoutMilliseconds(&value)).result, E_VISA_IO);
+    EXPECT_EQ(Outcome(As<ICvM7218xSystem>()->put_TimeoutMilliseconds(500)).result, E_VISA_IO);
+    EXPECT_CALLS("ReadSTB() get_Timeout() put_Timeout(500) ");
 }
 
 TEST_F(System, HasNoDirectIOWhileSimulating)

@@ -61,7 +61,7 @@ Outcome NotSupported(const Slot& slot)
                : Report(slot, 0x80047011, text + "method " + name);
 }
 
-/// One call, with plain inputs: 1 for a number, the first value of an enumeration, false, and an empty string.
+/// One call, with plain inputs: its position for a double, the first value of an enumeration, 0, false, and "".
 class Invocation : Pinned
 {
 public:
@@ -80,7 +80,7 @@ public:
             } else if (parameter.type == VT_BSTR) {
                 arguments[i] = Variant(L"");
             } else if (parameter.type == VT_R8) {
-                arguments[i] = Variant(1.0);
+                arguments[i] = Variant(i + 1.0);
             } else {
                 arguments[i] = parameter.type == VT_BOOL ? Variant(VARIANT_FALSE) : Variant(parameter.firstValue);
             }
@@ -274,8 +274,8 @@ TEST_F(Sweep, AgainstASilentInstrument)
     ExpectWorkingSession();
 }
 
-// This is what catches a slot that leads to the row of another member.
-TEST_F(Sweep, IsTracedUnderItsOwnNames)
+// This is what catches a slot that leads to the row of another member, or passes its arguments in the wrong order.
+TEST_F(Sweep, SimulatedAndTracedUnderItsOwnNames)
 {
     Simulate(kTraced);
     Lines expected{"IIviDCPwrOutputs.get_Item >OutputName <val"};
@@ -285,13 +285,17 @@ TEST_F(Sweep, IsTracedUnderItsOwnNames)
         const Invocation call(object, slot);
         if (IsUnsupported(slot)) {
             EXPECT_EQ(call.outcome, NotSupported(slot));
+        } else if (!Matches(slot, R"(.*\.(Initialize|get_DirectIO|get_Name|put_Simulate))")) {
+            EXPECT_EQ(call.outcome, Bare(S_OK));
         }
 
         std::string inputs, outputs;
+        int position = 0;
         for (const ParameterInfo& parameter : slot.parameters) {
             const bool in = parameter.flags & PARAMFLAG_FIN;
             const std::string text = (!parameter.IsOutput() ? " >" : in ? " <>" : " <") + parameter.name;
-            inputs += in ? text : "";
+            const std::string value = "=" + std::to_string(++position);
+            inputs += !in ? "" : parameter.type == VT_R8 ? text + value : text;
             outputs += parameter.IsOutput() ? text : "";
         }
         expected.push_back(slot.owner + "." + slot.name + inputs + outputs);
@@ -300,15 +304,15 @@ TEST_F(Sweep, IsTracedUnderItsOwnNames)
     const Lines records = CloseAndReadTrace();
     ASSERT_EQ(records.size(), expected.size());
     for (size_t i = 0; i < records.size(); ++i) {
-        // Keeps the record's name and the names of its own parameters.
+        // Keeps the record's name and the names of its own parameters, with a value where one is expected.
         const size_t open = records[i].find('(');
         std::string body = records[i].substr(open + 1);
         for (const std::regex nested(R"(\w+\.\w+\([^()]*\))"); std::regex_search(body, nested);)
             body = std::regex_replace(body, nested, "");
         std::string names = records[i].substr(0, open);
-        static const std::regex parameter(R"(([<>]+\w+)=)");
+        static const std::regex parameter(R"(([<>]+\w+)(=[^,)]*))");
         for (std::sregex_iterator match(body.begin(), body.end(), parameter), end; match != end; ++match)
-            names += " " + match->str(1);
+            names += " " + (expected[i].find(match->str(1) + "=") != std::string::npos ? match->str() : match->str(1));
         EXPECT_EQ(names, expected[i]);
     }
 }
