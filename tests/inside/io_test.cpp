@@ -317,6 +317,14 @@ TEST_F(IO, PollsOnlyOnceTheInstrumentHasSeenEverything)
     }
     EXPECT_EQ(data.vt, VT_EMPTY) << "a failed poll takes the data back";
     EXPECT_EQ(reply.Get(), nullptr);
+
+    visa.value = MakeArray<BYTE>(VT_UI1, {7});
+    visa.replies = {"32\n", "32\n"};
+    BYTE buffer[1] = {};
+    SAFEARRAY* array = nullptr;
+    EXPECT_EQ(io.InstrRead(buffer, 1, &count, kSession), HRESULT(0x80047001));
+    EXPECT_EQ(io.InstrRead(&array, 1, kSession), HRESULT(0x80047001));
+    SafeArrayDestroy(array);
     visa.TakeCalls();
 }
 
@@ -363,6 +371,14 @@ TEST_F(IO, TheOutputHasItsOwnCommandsOnTheRootsSession)
 
     EXPECT_OK(driver.Close());
     EXPECT_OUTCOME(output->InstrPrintCommand(), Bare(E_FAIL));
+}
+
+TEST_F(IO, AProviderLetsGoOfItsSessionBeforeItOpensAnother)
+{
+    visa.Fail("CreateResourceManager", E_FAIL);
+    EXPECT_TRUE(FAILED(Outcome(provider.Initialize(&driver, &driver, &driver, Str("GPIB0::2"))).result));
+    EXPECT_EQ(visa.liveObjects, 0);
+    visa.TakeCalls();
 }
 
 TEST_F(IO, AProviderAdoptsASessionAndIsHarmlessWithoutOne)

@@ -44,6 +44,9 @@ TEST_F(Nodes, AnswerFromTheRootsSessionOnlyWhileAttached)
     EXPECT_EQ(GetOutput().Get(), nullptr);
     object->AddRef();
     EXPECT_EQ(object->Release(), 1u);
+
+    Open("Simulate=1");
+    EXPECT_EQ(driver.GetDriverSetupOption("bar"), "") << "left over from the session before";
 }
 
 TEST_F(Nodes, PassResetsAndInvalidationDownToEveryChild)
