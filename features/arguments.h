@@ -2,9 +2,9 @@
 
 // What the entry frame does with an argument, by its type. A pointer other than a BSTR is an output.
 
-#include "runtime/instrument_command.h"
-#include "runtime/node.h"
-#include "runtime/trace_parameter.h"
+#include "runtime/nodes/node.h"
+#include "runtime/properties/instrument_command.h"
+#include "runtime/trace/trace_parameter.h"
 
 #include <type_traits>
 

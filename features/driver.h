@@ -2,7 +2,7 @@
 
 #include "io/io_manager.h"
 #include "io/visa_com_provider.h"
-#include "runtime/ivi_driver_impl.h"
+#include "runtime/inherent/ivi_driver_impl.h"
 
 namespace cvm {
 

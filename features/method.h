@@ -4,7 +4,7 @@
 
 #include "features/arguments.h"
 #include "features/driver.h"
-#include "runtime/entry_frame.h"
+#include "runtime/nodes/entry_frame.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/driver.h"
-#include "runtime/child_node.h"
+#include "runtime/nodes/child_node.h"
 
 namespace cvm {
 

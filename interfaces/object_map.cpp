@@ -2,7 +2,7 @@
 #include "platform/class_factory.h"
 #include "platform/dll_exports.h"
 #include "resources/registry_scripts.h"
-#include "runtime/module.h"
+#include "runtime/server/module.h"
 
 namespace cvm {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "io/io_provider.h"
-#include "runtime/instrument_command.h"
-#include "runtime/method_trace.h"
+#include "runtime/properties/instrument_command.h"
+#include "runtime/trace/method_trace.h"
 
 namespace cvm {
 

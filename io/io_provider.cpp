@@ -2,7 +2,7 @@
 
 #include "platform/error_info.h"
 #include "platform/ivi_installation.h"
-#include "runtime/number_text.h"
+#include "runtime/properties/number_text.h"
 
 namespace cvm {
 namespace {

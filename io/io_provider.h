@@ -1,8 +1,8 @@
 #pragma once
 
 #include "io/safe_arrays.h"
-#include "runtime/instrument_link.h"
-#include "runtime/node.h"
+#include "runtime/inherent/instrument_link.h"
+#include "runtime/nodes/node.h"
 
 #include <concepts>
 #include <cstring>

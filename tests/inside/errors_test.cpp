@@ -1,6 +1,6 @@
 #include "platform/registry.h"
-#include "runtime/error_manager.h"
-#include "runtime/module.h"
+#include "runtime/errors/error_manager.h"
+#include "runtime/server/module.h"
 #include "tests/support/harness.h"
 
 namespace cvm::test {

@@ -1,7 +1,7 @@
-#include "runtime/coercion_log.h"
-#include "runtime/compare_policy.h"
-#include "runtime/enum_commands.h"
-#include "runtime/tracer.h"
+#include "runtime/properties/coercion_log.h"
+#include "runtime/properties/compare_policy.h"
+#include "runtime/properties/enum_commands.h"
+#include "runtime/trace/tracer.h"
 #include "tests/support/harness.h"
 
 namespace cvm::test {

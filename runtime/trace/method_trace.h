@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/scope.h"
+#include "runtime/trace/trace_parameter.h"
+
+#include <optional>
+#include <span>
+
+namespace cvm {
+
+/// Records one call for the length of a scope, if the tracer is active when the scope begins. Tracing changes neither
+/// the call's result nor its error information.
+class [[nodiscard]] CMethodTrace : Pinned
+{
+public:
+    /// The parameters must outlive the scope.
+    CMethodTrace(CTraceManager& manager, std::string_view interfaceName, std::string_view memberName,
+                 std::span<const CTraceParameter> parameters) noexcept
+    {
+        if (const CTracer* const tracer = manager.GetTracer(); tracer && tracer->IsActive()) [[unlikely]]
+            Begin(manager, interfaceName, memberName, parameters);
+    }
+
+    ~CMethodTrace()
+    {
+        if (m_record) [[unlikely]]
+            End();
+    }
+
+private:
+    struct Record
+    {
+        CTraceManager& manager;
+        const CTracer& tracer;
+        std::span<const CTraceParameter> parameters;
+        XmlDocument document;
+        XmlElement parent;
+        XmlElement method;
+        ULONGLONG startTicks;
+
+        void WriteParameters(CTraceParameter::Direction skipped) const;
+    };
+
+    void Begin(CTraceManager& manager, std::string_view interfaceName, std::string_view memberName,
+               std::span<const CTraceParameter> parameters) noexcept;
+    void End() noexcept;
+
+    std::optional<Record> m_record;
+};
+
+} // namespace cvm
