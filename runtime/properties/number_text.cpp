@@ -19,6 +19,17 @@ std::string_view SkipSpaceAndPlus(std::string_view text) noexcept
     return text;
 }
 
+// std::from_chars also takes the words for infinity and not-a-number, so that a reply such as "INFO: busy" would read
+// as infinity. An instrument's number has digits before or after its point.
+bool StartsWithDigits(std::string_view text) noexcept
+{
+    if (text.starts_with('-'))
+        text.remove_prefix(1);
+    if (text.starts_with('.'))
+        text.remove_prefix(1);
+    return !text.empty() && text.front() >= '0' && text.front() <= '9';
+}
+
 // std::from_chars does not say whether a number was too large for a double or too small. The two ends are hundreds of
 // decades apart, so a rough power of ten tells them apart.
 double ClampOutOfRange(std::string_view number) noexcept
@@ -50,6 +61,8 @@ NumberText::NumberText(long long value) noexcept : m_size(std::to_chars(m_text, 
 std::optional<double> ParseDouble(std::string_view text) noexcept
 {
     text = SkipSpaceAndPlus(text);
+    if (!StartsWithDigits(text))
+        return std::nullopt;
     double value = 0.0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error == std::errc::invalid_argument)

@@ -22,7 +22,8 @@ private:
     size_t m_size;
 };
 
-/// The floating-point number at the start of the text, after any white space; what follows it is ignored.
+/// The floating-point number at the start of the text, after any white space; what follows it is ignored. It is
+/// written in digits: the words for infinity and not-a-number are not numbers here.
 std::optional<double> ParseDouble(std::string_view text) noexcept;
 
 /// The same number, truncated toward zero to 64 bits, of which the low 32 are kept. Nothing when it does not fit 64.

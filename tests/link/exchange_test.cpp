@@ -73,7 +73,8 @@ TEST_F(Exchange, ReadsAReplyWithoutANumberAsNaNOrZero)
     for (int i = 0; i < 5000; ++i)
         noise += static_cast<char>(i * 131 + 200);
 
-    for (const std::string& reply : Lines{"", "abc", "+", "+-1", "E5", noise}) {
+    for (const std::string& reply :
+         Lines{"", "abc", "+", "+-1", "E5", ".", "INFO: busy", "inf", "-Infinity", "+nan", noise}) {
         EXPECT_TRUE(std::isnan(Answer(&Ramp::get_Amplitude, reply))) << reply;
         EXPECT_EQ(Answer(&Ramp::get_Step, reply), 0);
 
@@ -94,7 +95,8 @@ TEST_F(Exchange, TakesIviFloatFromTheIviFolderButNeverFromTheCurrentOne)
     std::filesystem::copy("Bin\\IviFloat.dll", "IviFloat.dll");
     EXPECT_TRUE(std::isnan(Answer(&Ramp::get_Amplitude, "abc")));
     const IviRoot root(BuildPath(L"tests\\ivi"));
-    EXPECT_EQ(Answer(&Ramp::get_Amplitude, "abc"), -12345.0);
+    for (const char* reply : {"abc", "NaN", "-nan(1)"})
+        EXPECT_EQ(Answer(&Ramp::get_Amplitude, reply), -12345.0) << reply;
 }
 
 TEST_F(Exchange, PollsTheStatusAfterEachSuccess)
