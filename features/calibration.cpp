@@ -11,11 +11,12 @@ HRESULT ICvM7218xCalibration_PerformCalibration_Impl(CDriver& driver, VARIANT_BO
     const CMinimumTimeoutScope timeout(driver, 200000);
     long status = 0;
     bool numeric = false;
-    RETURN_IF_FAILED(driver.InstrQueryCommand(&status, IO_TIMEOUT_UNCHANGED, &numeric));
+    const HRESULT result = driver.InstrQueryCommand(&status, IO_TIMEOUT_UNCHANGED, &numeric);
+    RETURN_IF_FAILED(result);
     if (!numeric)
         return driver.ReportError(IDS_E_IVI_UNEXPECTED_RESPONSE);
     *val = ToVariantBool(status != 0);
-    return S_OK;
+    return result;
 }
 
 } // namespace cvm

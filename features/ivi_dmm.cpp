@@ -19,12 +19,13 @@ struct ClassValues
     HRESULT Read(CDriver& driver, ClassEnum* val) const
     {
         DriverEnum value{};
-        RETURN_IF_FAILED(Get(driver, setting, &value));
+        const HRESULT result = Get(driver, setting, &value);
+        RETURN_IF_FAILED(result);
         const auto pair = std::ranges::find(pairs, value, &Pair::second);
         if (pair == pairs.end())
             return Refuse(driver);
         *val = pair->first;
-        return S_OK;
+        return result;
     }
 
     HRESULT Write(CDriver& driver, ClassEnum val) const

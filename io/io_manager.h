@@ -220,13 +220,15 @@ private:
         }
     }
 
-    /// Queries the current command and offers the trimmed reply to `accept`.
+    /// Queries the current command and offers the trimmed reply to `accept`. An accepted reply keeps the query's
+    /// success code, which may be a warning of the VISA library.
     template <class Accept>
     HRESULT QueryWord(long lTimeout, Accept accept)
     {
         std::string reply;
-        RETURN_IF_FAILED(InstrQueryCommand(reply, kMaxTextReply, lTimeout));
-        return accept(Trim(reply)) ? S_OK : m_node.ReportError(IDS_E_IVI_UNEXPECTED_RESPONSE);
+        const HRESULT result = InstrQueryCommand(reply, kMaxTextReply, lTimeout);
+        RETURN_IF_FAILED(result);
+        return accept(Trim(reply)) ? result : m_node.ReportError(IDS_E_IVI_UNEXPECTED_RESPONSE);
     }
 
     HRESULT Print(std::string_view operation, std::string_view parameter, const CInstrumentCommand& command, bool poll);

@@ -120,6 +120,37 @@ TEST_F(Exchange, PollsTheStatusAfterEachSuccess)
     EXPECT_CALLS(Sent("SOUR:VOLT:RAMP:STEP 1") + Asked("*ESR?") + "Clear() ");
 }
 
+TEST_F(Exchange, PassesOnTheReadsSuccessCode)
+{
+    // A success code other than S_OK, as a VISA library gives with a warning.
+    constexpr HRESULT kWarning = 0x00040005;
+    Connect("QueryInstrStatus=true");
+    visa.replied = kWarning;
+    const auto warned = [&]<class Interface, class T>(HRESULT (STDMETHODCALLTYPE Interface::*getter)(T*),
+                                                      const char* reply) {
+        visa.replies = {reply + std::string("\n"), "0\n"};
+        T value{};
+        EXPECT_OUTCOME((As<Interface>().Get()->*getter)(&value), Bare(kWarning)) << reply;
+        return static_cast<long>(value);
+    };
+    const std::string polled = Asked("*ESR?");
+
+    EXPECT_EQ(warned(&ICvM7218x::get_Function, " VOLT:AC "), CvM7218xFunctionACVolts);
+    EXPECT_CALLS(Asked("SENS:FUNC?", 1024) + polled);
+    EXPECT_EQ(warned(&IIviDmm::get_Function, "VOLT:DCAC"), IviDmmFunctionACPlusDCVolts);
+    EXPECT_CALLS(Asked("SENS:FUNC?", 1024) + polled);
+    EXPECT_EQ(warned(&IIviDmmTrigger::get_Source, "IMM"), IviDmmTriggerSourceImmediate);
+    EXPECT_CALLS(Asked("TRIG:SOUR?", 1024) + polled);
+    EXPECT_EQ(warned(&ICvM7218xOutput::get_VoltageRange, "30V"), CvM7218xOutputVoltageRange30V);
+    EXPECT_CALLS(Asked("SOUR:VOLT:RANG?", 1024) + polled);
+    EXPECT_EQ(warned(&ICvM7218xOutput::get_Enabled, "1"), VARIANT_TRUE);
+    EXPECT_CALLS(Asked("OUTP?", 1024) + polled);
+    EXPECT_EQ(warned(&ICvM7218xCalibration::PerformCalibration, "1"), VARIANT_TRUE);
+    EXPECT_CALLS(WithTimeout(200000, Asked("CAL?") + polled));
+    EXPECT_EQ(warned(&Ramp::get_Step, "7"), 7);
+    EXPECT_CALLS(Asked("SOUR:VOLT:RAMP:STEP?") + polled);
+}
+
 TEST_F(Exchange, TakesAShortWriteForAFailure)
 {
     Connect();

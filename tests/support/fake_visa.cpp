@@ -71,7 +71,7 @@ public:
             return visa::Fail(E_VISA_TMO, L"No reply");
         *val = ToBstr(visa.replies.front().substr(0, limit)).Detach();
         visa.replies.pop_front();
-        return S_OK;
+        return visa.replied;
     }
 
     FakeVisa& visa;

@@ -45,8 +45,9 @@ public:
     bool hasRegisters = true;
     long timeout = 2000;
     VARIANT_BOOL terminationEnabled = VARIANT_FALSE;
-    long shortBy = 0; ///< Bytes that each write leaves out.
-    Variant value;    ///< What the number, list, block and register-block reads give.
+    long shortBy = 0;       ///< Bytes that each write leaves out.
+    HRESULT replied = S_OK; ///< What a read that gives a reply returns: another success code stands for a warning.
+    Variant value;          ///< What the number, list, block and register-block reads give.
 
 private:
     std::string m_calls;
