@@ -122,6 +122,23 @@ TEST_F(IO, NarrowResultsKeepTheLowBits)
            "InstrQueryCommand(>strCommand=, >lTimeout=-2, <pdResult=2.5)");
     EXPECT_EQ(real, 2.5f);
 
+    { // Only these see a current command.
+        double precise = 0;
+        CInstrumentCommand command("C?", {});
+        const CCommandScope current(driver, command);
+        visa.replies = {"-65535\n", "512.9\n", "70000\n", "-2.5e3,1\n"};
+        Expect(io.InstrQuery("Q?", &word, kSession), Asked("Q?"), "InstrQuery(>strCommand=Q?, <plResult=-65535)");
+        EXPECT_EQ(word, 1);
+        Expect(io.InstrQueryCommand(&flag, kSession), Asked("C?"),
+               "InstrQueryCommand(>strCommand=C?, >lTimeout=-2, <plResult=512)");
+        EXPECT_FALSE(flag);
+        Expect(io.InstrQueryCommand(&word, 40), WithTimeout(40, Asked("C?")),
+               "InstrQueryCommand(>strCommand=C?, >lTimeout=40, <plResult=70000)");
+        EXPECT_EQ(word, 4464);
+        Expect(io.InstrQueryf("Q%d?", &precise, 2L), Asked("Q2?"), "InstrQueryf(>strCmd=Q2?, <pdResult=-2500)");
+        EXPECT_EQ(precise, -2500);
+    }
+
     EXPECT_EQ(io.InstrQuery("Q?", &real, kSession), HRESULT(0x80044215));
     EXPECT_EQ(real, 0.0f);
     EXPECT_TRUE(io.IsTimeout(&flag) == S_OK && flag);
@@ -197,6 +214,29 @@ TEST_F(IO, FormattedReads)
            "FormattedReadIEEEBlock(>lMaxLength=2, >bSeekToBlock=false, >bFlushToEnd=true, >lTimeout=-2, <pValues=1.5, "
            "<plActualLength=2)");
     EXPECT_EQ(reals[1], 2.5);
+
+    // An array that the library hands out by reference stays the library's.
+    Variant held = MakeArray(VT_R8, {0.5, -1.0});
+    visa.value = Variant();
+    visa.value.vt = VT_BYREF | VT_ARRAY | VT_R8;
+    visa.value.pparray = &held.parray;
+    Expect(io.FormattedReadIEEEBlock<SAFEARRAY*>(VT_R8, &array, false, false, kSession),
+           "get_TerminationCharacterEnabled() ReadIEEEBlock(5, 0, 0) ",
+           "FormattedReadIEEEBlock(>type=5, >bSeekToBlock=false, >bFlushToEnd=false, >lTimeout=-2, "
+           "<pData=[1|2|0.5, -1])");
+    EXPECT_NE(array, held.parray);
+    SafeArrayDestroy(array);
+    Expect(io.FormattedReadIEEEBlock(reals, 2, &count, true, true, kSession),
+           "get_TerminationCharacterEnabled() ReadIEEEBlock(5, -1, -1) ",
+           "FormattedReadIEEEBlock(>lMaxLength=2, >bSeekToBlock=true, >bFlushToEnd=true, >lTimeout=-2, <pValues=0.5, "
+           "<plActualLength=2)");
+    Expect(io.FormattedReadList(VT_R8, ";", &array, kSession), "ReadList(5, ;) ",
+           "FormattedReadList(>type=5, >strListSeparator=;, >lTimeout=-2, <pData=[1|2|0.5, -1])");
+    SafeArrayDestroy(array);
+    Expect(io.FormattedReadList(reals, 2, &count, ",", kSession), "ReadList(5, ,) ",
+           "FormattedReadList(>lMaxLength=2, >strListSeparator=,, >lTimeout=-2, <pValues=0.5, <plActualLength=2)");
+    EXPECT_EQ(std::pair(reals[1], count), std::pair(-1.0, 2L));
+    visa.value = Variant();
 }
 
 TEST_F(IO, AResultThatDoesNotFitIsNotCopied)
