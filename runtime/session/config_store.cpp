@@ -5,7 +5,9 @@
 #include "platform/registry.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <cwchar>
+#include <utility>
 
 namespace cvm {
 namespace {
@@ -25,14 +27,19 @@ ComPtr<ITypeLib> LoadServerTypeLibrary()
     const RegistryKey versions(opened);
     ThrowIfFailed(HRESULT_FROM_WIN32(status));
 
-    // Versions are written in hexadecimal. Asked for a major version, the loader picks its highest minor one.
-    WORD major = 0;
+    // Versions are written in hexadecimal as "major.minor". The loader takes an exact match before a higher minor
+    // version, so a stale "1.0" would win over a working "1.6" unless the newest is asked for by name.
+    std::pair<WORD, WORD> newest{};
     wchar_t version[16];
-    for (DWORD i = 0; RegEnumKeyW(versions.get(), i, version, std::size(version)) == ERROR_SUCCESS; ++i)
-        major = std::max(major, static_cast<WORD>(std::wcstoul(version, nullptr, 16)));
+    for (DWORD i = 0; RegEnumKeyW(versions.get(), i, version, std::size(version)) == ERROR_SUCCESS; ++i) {
+        wchar_t* end = nullptr;
+        const auto major = static_cast<WORD>(std::wcstoul(version, &end, 16));
+        const auto minor = static_cast<WORD>(*end == L'.' ? std::wcstoul(end + 1, nullptr, 16) : 0);
+        newest = std::max(newest, {major, minor});
+    }
 
     ComPtr<ITypeLib> library;
-    ThrowIfFailed(LoadRegTypeLib(libid, major, 0, LOCALE_NEUTRAL, &library));
+    ThrowIfFailed(LoadRegTypeLib(libid, newest.first, newest.second, LOCALE_NEUTRAL, &library));
     return library;
 }
 

@@ -1,3 +1,4 @@
+#include "platform/scope.h"
 #include "standins/config_store/config_server.h"
 #include "tests/support/flags.h"
 
@@ -121,6 +122,20 @@ TEST_P(ConfigStore, TakesAnyOtherNameAsTheResourceAndNeedsTheSoftwareModule)
     EXPECT_OUTCOME(Initialize("Simulate=1", "GPIB0::9"),
                    Error<IIviDriver>(0x80047000, "Failure cannot recover.\r\nSoftware module could not be loaded from "
                                                  "the IVI Configuration Store."));
+}
+
+TEST_P(ConfigStore, TakesTheNewestVersionOfTheServersLibraryOverAStaleOne)
+{
+    // A library left behind by an older server, at 1.0 beside the working 1.6, and without the store's interfaces.
+    const std::wstring stale = L"TypeLib\\{4CCB407B-7FC0-4746-ACCD-00BB997CBD75}\\1.0";
+    const std::wstring file = BuildPath(L"CvM7218x.dll");
+    const Rollback cleanUp([&] { RegDeleteTreeW(HKEY_CLASSES_ROOT, stale.c_str()); });
+    ASSERT_EQ(RegSetKeyValueW(HKEY_CLASSES_ROOT, (stale + (sizeof(void*) == 8 ? L"\\0\\win64" : L"\\0\\win32")).c_str(),
+                              nullptr, REG_SZ, file.c_str(), static_cast<DWORD>((file.size() + 1) * sizeof(wchar_t))),
+              ERROR_SUCCESS);
+
+    ASSERT_OK(Initialize("", "Bench"));
+    EXPECT_EQ(Summary(), "Bench|GPIB0::7::INSTR|ROS|Model=FromSetup, Note=1|FromSetting");
 }
 
 TEST_P(ConfigStore, IsPassedOverWhenItDoesNotLoad)
