@@ -23,8 +23,9 @@ HEADER_SIZE, HEADER_FLAGS, HEADER_TYPE_COUNT = 0x54, 0x14, 0x20
 HAS_HELP_DLL = 0x100
 SEGMENT_COUNT, SEGMENT_ENTRY_SIZE = 15, 16
 TYPES, REFERENCES, NAMES, TYPE_DESCRIPTIONS = 0, 3, 7, 9
-TYPE_SIZE, TYPE_MEMBERS, TYPE_FIRST_REFERENCE = 0x64, 0x04, 0x54
-NAME_HEADER_SIZE, NAME_LENGTH, NO_OWNER = 12, 8, -1
+TYPE_SIZE, TYPE_MEMBERS, TYPE_ELEMENTS, TYPE_FIRST_REFERENCE = 0x64, 0x04, 0x18, 0x54
+MEMBER_INDEX_SIZE = 12
+NAME_HEADER_SIZE, NAME_LENGTH, NAME_FLAGS, NO_OWNER = 12, 8, 9, -1
 REFERENCE_NEXT = 12
 PARAMETER_SIZE = 12
 TKIND_COCLASS = 5
@@ -86,15 +87,44 @@ class Library:
             record += NAME_HEADER_SIZE + (self.read(record + NAME_LENGTH, "<B") + 3) // 4 * 4
 
     def drop_scratch(self):
+        """Leaves the file laid out as widl writes one without the scratch interface, which is last in every table.
+
+        Only its names stay behind, as plain names that no type owns: the name table is chained by hash.
+        """
         scratch = self.type_count - 1
         for name in self.names():
             if self.read(name) == TYPE_SIZE * scratch:
                 self.write(name, NO_OWNER)
+                self.image[name + NAME_FLAGS] = 0
+
+        # Its members are the last in the file, and its record the last of the first segment, after the directory.
+        record, members = self.type(scratch), self.read(self.type(scratch) + TYPE_MEMBERS)
+        directory_end = self.directory + SEGMENT_COUNT * SEGMENT_ENTRY_SIZE
+        count = self.read(self.type(scratch) + TYPE_ELEMENTS) & 0xFFFF
+        if (
+            self.segment(TYPES) != directory_end
+            or record + TYPE_SIZE != directory_end + self.read(self.directory + 4)
+            or members + 4 + self.read(members) + MEMBER_INDEX_SIZE * count != len(self.image)
+        ):
+            sys.exit("the scratch interface is not where widl puts it")
+
+        # All offsets to segments and members count from the start of the file, so those behind a cut move up.
+        def moved(offset):
+            return offset - 4 - (TYPE_SIZE if offset > record else 0) if offset >= directory_end else offset
+
+        for index in range(scratch):
+            self.write(self.type(index) + TYPE_MEMBERS, moved(self.read(self.type(index) + TYPE_MEMBERS)))
+        for index in range(SEGMENT_COUNT):
+            entry = self.directory + SEGMENT_ENTRY_SIZE * index
+            if self.read(entry) != -1:
+                self.write(entry, moved(self.read(entry)))
         self.write(self.directory + SEGMENT_ENTRY_SIZE * TYPES + 4, TYPE_SIZE * scratch)
         self.write(HEADER_TYPE_COUNT, scratch)
-        # The directory follows one word for each type, so it moves up. The segments stay where they are.
-        end = self.directory + SEGMENT_COUNT * SEGMENT_ENTRY_SIZE
-        self.image[self.directory - 4 : end] = self.image[self.directory : end] + bytes(4)
+        self.image = (
+            self.image[: self.directory - 4]
+            + self.image[self.directory : record]
+            + self.image[record + TYPE_SIZE : members]
+        )
 
 
 def main(source, output, *widl):

@@ -1,6 +1,11 @@
+#include "platform/handles.h"
 #include "platform/text.h"
 #include "tests/support/harness.h"
 #include "tests/support/type_info.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace cvm::test {
 namespace {
@@ -252,6 +257,77 @@ TEST_F(TypeLibrary, EndsWithTheClassesWhoseIviInterfacesAreImported)
     EXPECT_EQ(HelpOf(At(49)), "CvM7218xOutput Class");
     EXPECT_EQ(AttributesOf(At(49)).wTypeFlags, 0);
     EXPECT_EQ(describe(At(49)), Lines{"IviDCPwrLib 2.0 IIviDCPwrOutput"});
+}
+
+TEST_F(TypeLibrary, KnowsNoNameOfTheScratchInterfaceThatItWasBuiltWith)
+{
+    for (const wchar_t* name : {L"IScratch", L"Item0", L"Item19"}) {
+        SCOPED_TRACE(Utf8(name));
+        std::wstring text = name;
+        BOOL found = TRUE;
+        EXPECT_OK(library->IsName(text.data(), 0, &found));
+        EXPECT_FALSE(found);
+
+        TypeInfo type;
+        MEMBERID member = 0;
+        USHORT count = 1;
+        EXPECT_OK(library->FindName(text.data(), 0, &type, &member, &count));
+        EXPECT_EQ(count, 0);
+        EXPECT_EQ(type, nullptr);
+    }
+}
+
+// Windows' own loader has never read this file, so it has to be laid out as widl writes one. No COM member shows that.
+TEST(TypeLibraryFile, IsLaidOutAsWidlWritesOne)
+{
+    const LibraryHandle module{LoadLibraryExW(BuildPath(L"CvM7218x.dll").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)};
+    ASSERT_TRUE(module);
+    const HRSRC resource = FindResourceW(module.get(), MAKEINTRESOURCEW(1), L"TYPELIB");
+    ASSERT_TRUE(resource);
+    const std::string_view file(static_cast<const char*>(LockResource(LoadResource(module.get(), resource))),
+                                SizeofResource(module.get(), resource));
+    const auto word = [&](size_t offset) {
+        int32_t value = 0;
+        std::memcpy(&value, file.data() + offset, sizeof value);
+        return value;
+    };
+    const auto at = [&](size_t offset) { return static_cast<size_t>(word(offset)); };
+
+    // The locale of the hashes of the names, and the library's own, which is neutral.
+    EXPECT_EQ(word(0x0C), 0x409);
+    EXPECT_EQ(word(0x10), 0);
+
+    // The segments follow their directory without a gap, and the members of each type follow them to the end.
+    const size_t types = at(0x20), directory = 0x54 + (word(0x14) & 0x100 ? 4 : 0) + 4 * types;
+    std::vector<std::pair<size_t, size_t>> pieces;
+    for (size_t segment = 0; segment < 15; ++segment) {
+        if (word(directory + 16 * segment) != -1)
+            pieces.emplace_back(at(directory + 16 * segment), at(directory + 16 * segment + 4));
+    }
+    for (size_t type = at(directory), end = type + 0x64 * types; type < end; type += 0x64) {
+        const size_t members = at(type + 4), count = (at(type + 0x18) & 0xFFFF) + (at(type + 0x18) >> 16);
+        pieces.emplace_back(members, count ? 4 + at(members) + 12 * count : 0);
+    }
+    std::ranges::sort(pieces);
+    size_t end = directory + 15 * 16;
+    for (const auto& [offset, size] : pieces) {
+        EXPECT_EQ(offset, end);
+        end = offset + size;
+    }
+    EXPECT_EQ(end, file.size());
+
+    // A name that no type owns carries no flag, which would mark it as the name of a type or a member.
+    const size_t names = at(directory + 16 * 7), namesEnd = names + at(directory + 16 * 7 + 4);
+    size_t name = names, unowned = 0;
+    for (size_t length = 0; name < namesEnd; name += 12 + (length + 3) / 4 * 4) {
+        length = at(name + 8) & 0xFF;
+        if (word(name) == -1) {
+            ++unowned;
+            EXPECT_EQ(at(name + 8) & 0xFF00, 0u) << file.substr(name + 12, length);
+        }
+    }
+    EXPECT_EQ(name, namesEnd);
+    EXPECT_GT(unowned, 0u);
 }
 
 // Our stand-ins are built from the same declarations as the driver, so a wrong ID or slot would pass every other test.
