@@ -140,23 +140,25 @@ void MeasureInMemory()
                                      real.Get(kCalls), real.Put(kCalls)});
     PrintReference("floor", times[0]);
     PrintReference("bare exchange, in memory", times[1]);
-    PrintRatio("simulated get_Range", times[2], times[0], "floor", 6);
-    PrintRatio("simulated put_Range", times[3], times[0], "floor", 15);
-    PrintRatio("real get_Range, in memory", times[4], times[0] + times[1], "(floor + exchange)", 4);
-    PrintRatio("real put_Range, in memory", times[5], times[0] + times[1], "(floor + exchange)", 4);
+    PrintRatio("simulated get_Range", times[2], times[0], "floor", 4);
+    PrintRatio("simulated put_Range", times[3], times[0], "floor", 4);
+    PrintRatio("real get_Range, in memory", times[4], times[0] + times[1], "(floor + exchange)", 2.5);
+    PrintRatio("real put_Range, in memory", times[5], times[0] + times[1], "(floor + exchange)", 2.5);
 
     const AllocationProbe probe;
     simulated.Get(kCalls)();
     std::printf("%-40s %9ld\n", "allocations in 20,000 simulated gets", probe.GetCount());
 }
 
+// Figures without a target: the exchange, which is Wine's and the socket's, is thousands of times what the driver adds,
+// so a ratio to it says nothing. What the driver adds is measured in memory.
 void MeasureOnSocket()
 {
     const SocketPeer peer([reply = Utf8(kReply)](SocketPeer& self, const std::string&) { self.Send(reply); });
     const Session session(peer.GetResource(), "");
     const auto times = Medians(401, {session.BareExchange(20), session.Get(20)});
     PrintReference("bare exchange, loopback socket", times[0]);
-    PrintRatio("real get_Range, loopback socket", times[1], times[0], "bare exchange", 1.10);
+    PrintReference("real get_Range, loopback socket", times[1]);
 }
 
 void MeasureTracing()
