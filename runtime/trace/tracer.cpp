@@ -2,6 +2,7 @@
 
 #include "platform/handles.h"
 #include "platform/ivi_installation.h"
+#include "platform/scope.h"
 #include "platform/text.h"
 #include "platform/version_info.h"
 #include "runtime/trace/local_time.h"
@@ -29,6 +30,24 @@ void RequireWritable(const std::wstring& path)
         throw ComError{E_ACCESSDENIED};
     if (!OpenExistingFile(path.c_str(), GENERIC_WRITE))
         throw ComError{LastErrorResult()};
+}
+
+// Far more than one folder sees in a second.
+constexpr int kMaxDefaultTraceFiles = 1000;
+
+// In one step, so that of several drivers, in this process or another, only one can take a name. False when the file
+// exists.
+bool CreateNewFile(const std::wstring& path)
+{
+    const HANDLE file =
+        CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        if (GetLastError() == ERROR_FILE_EXISTS)
+            return false;
+        throw ComError{LastErrorResult()};
+    }
+    CloseHandle(file);
+    return true;
 }
 
 long long ReadFileSize(const std::wstring& path)
@@ -72,13 +91,24 @@ HRESULT CTraceOwner::OpenTraceFile(std::string_view driverIdentifier) noexcept
         return IsActive() ? E_UNEXPECTED : S_OK;
 
     return CatchAll([&] {
-        std::wstring path = m_traceName.empty()      ? MakeDefaultTraceFilePath(driverIdentifier, _time64(nullptr))
-                            : IsNewTraceName(m_path) ? MakeTraceFilePath()
-                                                     : m_path;
-        XmlDocument document = CreateTraceDocument(path);
+        std::wstring path;
+        bool created = false;
+        // A start that fails takes back the file that it created, so that it leaves no empty one behind.
+        Rollback removeCreated([&] {
+            if (created)
+                DeleteFileW(path.c_str());
+        });
+        if (m_traceName.empty()) {
+            created = ClaimDefaultTraceFile(driverIdentifier, _time64(nullptr), path);
+        } else {
+            path = IsNewTraceName(m_path) ? MakeTraceFilePath() : m_path;
+            created = CreateNewFile(path);
+        }
+        XmlDocument document = CreateTraceDocument(path, created);
         SetCurrentElement(GetDocumentElement(document));
         SetDocument(std::move(document));
         SetState(TraceState::Tracing);
+        removeCreated.Dismiss();
         m_path = std::move(path);
         m_lastSave = 0;
         return S_OK;
@@ -109,10 +139,10 @@ HRESULT CTraceOwner::SaveTraceIfDue() noexcept
 }
 
 // Always a fresh document, so that a failure leaves the old one whole and a new file gets no old records.
-XmlDocument CTraceOwner::CreateTraceDocument(const std::wstring& path)
+XmlDocument CTraceOwner::CreateTraceDocument(const std::wstring& path, bool newFile)
 {
     const XmlDocument document = CreateXmlDocument();
-    if (PathFileExistsW(path.c_str())) {
+    if (!newFile) {
         LoadXml(document, path);
         RequireWritable(path);
         return document;
@@ -127,15 +157,18 @@ XmlDocument CTraceOwner::CreateTraceDocument(const std::wstring& path)
     return document;
 }
 
-// Two driver objects that start in the same second must not share a file: each save would overwrite the other's.
-std::wstring CTraceOwner::MakeDefaultTraceFilePath(std::string_view driverIdentifier, __time64_t time) const
+// Two driver objects that start in the same second must not share a file: each save would overwrite the other's. So
+// each takes the first free name by creating the file; true when it did, false when it goes on with its own file.
+bool CTraceOwner::ClaimDefaultTraceFile(std::string_view driverIdentifier, __time64_t time, std::wstring& path) const
 {
     const std::wstring stem =
         GetCurrentDirectoryPath() + Widen(driverIdentifier) + Widen(FormatLocalTime(time, "_%Y-%m-%d_%H-%M-%S"));
-    std::wstring path = stem + L".xml";
-    for (int number = 2; path != m_path && PathFileExistsW(path.c_str()); ++number)
-        path = stem + L'_' + Widen(std::to_string(number)) + L".xml";
-    return path;
+    for (int number = 1; number <= kMaxDefaultTraceFiles; ++number) {
+        path = number == 1 ? stem + L".xml" : stem + L'_' + Widen(std::to_string(number)) + L".xml";
+        if (const bool created = CreateNewFile(path); created || path == m_path)
+            return created;
+    }
+    throw ComError{HRESULT_FROM_WIN32(ERROR_FILE_EXISTS)};
 }
 
 std::wstring CTraceOwner::MakeTraceFilePath() const

@@ -68,9 +68,9 @@ public:
     void SetCurrentElement(XmlElement element) noexcept { m_currentElement = std::move(element); }
 
 private:
-    XmlDocument CreateTraceDocument(const std::wstring& path);
+    XmlDocument CreateTraceDocument(const std::wstring& path, bool newFile);
 
-    std::wstring MakeDefaultTraceFilePath(std::string_view driverIdentifier, __time64_t time) const;
+    bool ClaimDefaultTraceFile(std::string_view driverIdentifier, __time64_t time, std::wstring& path) const;
     std::wstring MakeTraceFilePath() const;
     bool IsNewTraceName(const std::wstring& path) const;
     static std::wstring GetCurrentDirectoryPath();

@@ -1,9 +1,11 @@
+#include "platform/handles.h"
 #include "tests/support/harness.h"
 #include "tests/support/import_hook.h"
 #include "tests/support/ivi_root.h"
 
 #include <ctime>
 #include <regex>
+#include <sstream>
 
 namespace cvm::test {
 namespace {
@@ -93,6 +95,49 @@ TEST_F(Trace, NamesItsFileAndItsRecordsAfterTheClock)
         std::to_string(GetCurrentThreadId()) + R"(" EndTime="14:07:09" ExecutionTime=")";
     EXPECT_NE(file.find(method + R"(00"><Parameter Name="val" Direction="In" Value="1"/>)"), file.npos) << file;
     EXPECT_NE(file.find(method + R"(75">)"), file.npos) << file;
+}
+
+TEST_F(Trace, GivesEachOfSeveralProcessesThatStartInOneSecondAFileOfItsOwn)
+{
+    constexpr int kProcesses = 4;
+    const std::string ready = "CvM7218x-tests-ready-" + std::to_string(GetCurrentProcessId());
+    const std::string go = "CvM7218x-tests-go-" + std::to_string(GetCurrentProcessId());
+    std::wstring command = L'"' + BuildPath(L"tests\\start_trace.exe") + L"\" " + Wide(ready + ' ' + go);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const FileHandle readiness(CreateSemaphoreA(nullptr, 0, kProcesses, ready.c_str()));
+        const FileHandle start(CreateEventA(nullptr, TRUE, FALSE, go.c_str()));
+        std::vector<FileHandle> processes;
+        for (int i = 0; i < kProcesses; ++i) {
+            STARTUPINFOW startup{};
+            startup.cb = sizeof startup;
+            PROCESS_INFORMATION process{};
+            ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr,
+                                       nullptr, &startup, &process));
+            CloseHandle(process.hThread);
+            processes.emplace_back(process.hProcess);
+        }
+        // Each has loaded the driver before any of them starts, so that they start together.
+        for (int i = 0; i < kProcesses; ++i)
+            ASSERT_EQ(WaitForSingleObject(readiness.get(), 120'000), WAIT_OBJECT_0);
+        SetEvent(start.get());
+
+        Lines results;
+        for (const FileHandle& process : processes) {
+            DWORD result = STILL_ACTIVE;
+            if (WaitForSingleObject(process.get(), 120'000) != WAIT_OBJECT_0)
+                TerminateProcess(process.get(), result);
+            GetExitCodeProcess(process.get(), &result);
+            results.push_back((std::ostringstream() << std::hex << result).str());
+        }
+        EXPECT_EQ(results, Lines(kProcesses, "0"));
+        const Lines files = ListFiles();
+        EXPECT_EQ(files.size(), kProcesses);
+        for (const std::string& file : files) {
+            EXPECT_EQ(ReadTrace(file), Lines{"IIviDriver.Close()"}) << file;
+            std::filesystem::remove(file);
+        }
+    }
 }
 
 TEST_F(Trace, IsSavedAfterTheFirstCallAndThenByInterval)

@@ -89,6 +89,30 @@ TEST_F(Memory, RunsOutAtEachPointOfATracedSimulatedSessionFromTheStore)
     EXPECT_EQ(server.liveObjects, 0);
 }
 
+TEST_F(Memory, LeavesNoEmptyFileWhenADefaultTraceCannotStart)
+{
+    for (const bool forGood : {false, true}) {
+        for (long failing = 0;; ++failing) {
+            SCOPED_TRACE("allocation " + std::to_string(failing) + (forGood ? " and all after it" : ""));
+            driver = CreateDriver();
+            long count = 0;
+            {
+                const AllocationProbe probe(failing, forGood ? MAXLONG : failing);
+                if (SUCCEEDED(Initialize("Simulate=true,DriverSetup=Trace=true")))
+                    driver->Close();
+                driver.Reset();
+                count = probe.GetCount();
+            }
+            for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+                EXPECT_GT(entry.file_size(), 0u) << entry.path();
+                std::filesystem::remove(entry.path());
+            }
+            if (count <= failing)
+                break;
+        }
+    }
+}
+
 TEST_F(Memory, RunsOutOnAThreadThatHasNeverThrown)
 {
     const AllocationProbe probe(0);
