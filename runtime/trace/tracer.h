@@ -22,7 +22,7 @@ public:
     void SetState(TraceState state) noexcept { m_state = state; }
     bool IsActive() const noexcept { return m_state == TraceState::Tracing; }
     bool IsEnabled() const noexcept { return m_document.Get() != nullptr; }
-    /// Enabling fails when MSXML 4.0 is missing. Disabling drops the document without saving it.
+    /// Enabling fails when the DLL's MSXML is missing. Disabling drops the document without saving it.
     virtual HRESULT SetEnabled(bool enabled) noexcept = 0;
 
     /// In bytes; a negative limit is no limit.

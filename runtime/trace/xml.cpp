@@ -9,7 +9,10 @@
 namespace cvm {
 namespace {
 
-constexpr CLSID kDomDocument40 = {0x88D969C0, 0xF192, 0x11D4, {0xA6, 0x5F, 0x00, 0x40, 0x96, 0x32, 0x51, 0xE5}};
+// As far as we know MSXML 4.0 exists in 32 bits only, so the 64-bit DLL takes the 6.0 that Windows ships.
+constexpr CLSID kDomDocument =
+    sizeof(void*) == 8 ? CLSID{0x88D96A05, 0xF192, 0x11D4, {0xA6, 0x5F, 0x00, 0x40, 0x96, 0x32, 0x51, 0xE5}}
+                       : CLSID{0x88D969C0, 0xF192, 0x11D4, {0xA6, 0x5F, 0x00, 0x40, 0x96, 0x32, 0x51, 0xE5}};
 
 // MSXML saves these without complaint and then cannot load its own file.
 bool IsForbidden(wchar_t character) noexcept
@@ -22,7 +25,7 @@ bool IsForbidden(wchar_t character) noexcept
 XmlDocument CreateXmlDocument()
 {
     XmlDocument document;
-    ThrowIfFailed(CoCreateInstance(kDomDocument40, nullptr, CLSCTX_ALL, IID_IXMLDOMDocument, &document));
+    ThrowIfFailed(CoCreateInstance(kDomDocument, nullptr, CLSCTX_ALL, IID_IXMLDOMDocument, &document));
     ThrowIfFailed(document->put_async(VARIANT_FALSE));
     return document;
 }

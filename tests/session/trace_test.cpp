@@ -11,6 +11,9 @@ namespace cvm::test {
 namespace {
 
 constexpr CLSID kMsxml4 = {0x88D969C0, 0xF192, 0x11D4, {0xA6, 0x5F, 0x00, 0x40, 0x96, 0x32, 0x51, 0xE5}};
+constexpr CLSID kMsxml6 = {0x88D96A05, 0xF192, 0x11D4, {0xA6, 0x5F, 0x00, 0x40, 0x96, 0x32, 0x51, 0xE5}};
+// The 64-bit DLL takes MSXML 6.0: as far as we know, 4.0 has no 64-bit build.
+constexpr CLSID kMsxml = sizeof(void*) == 8 ? kMsxml6 : kMsxml4;
 
 class Trace : public DriverTest
 {
@@ -262,7 +265,7 @@ TEST_F(Trace, CannotBeSwitchedOnUntilThereIsSomewhereToWrite)
 {
     Simulate("DriverSetup=TraceName=later\\trace");
     {
-        const ClassOverride noMsxml(kMsxml4, [](REFIID, void**) { return REGDB_E_CLASSNOTREG; });
+        const ClassOverride noMsxml(kMsxml, [](REFIID, void**) { return REGDB_E_CLASSNOTREG; });
         EXPECT_EQ(Enable(VARIANT_TRUE), REGDB_E_CLASSNOTREG);
         EXPECT_EQ(CreateDriver()->Initialize(Str(""), VARIANT_FALSE, VARIANT_FALSE, Str(kTraced)), REGDB_E_CLASSNOTREG);
     }
@@ -274,6 +277,14 @@ TEST_F(Trace, CannotBeSwitchedOnUntilThereIsSomewhereToWrite)
     EXPECT_OK(Enable(VARIANT_TRUE));
     SetRange(1);
     EXPECT_EQ(CloseAndReadTrace("later/trace.xml"), Lines{Record("1")});
+}
+
+TEST_F(Trace, CreatesTheMsxmlOfItsBitness)
+{
+    const CLSID other = sizeof(void*) == 8 ? kMsxml4 : kMsxml6;
+    const ClassOverride own(kMsxml, [](REFIID, void**) { return HRESULT(0x8004D00A); });
+    const ClassOverride notOwn(other, [](REFIID, void**) { return HRESULT(0x8004D00B); });
+    EXPECT_OUTCOME(Initialize("Simulate=true,DriverSetup=Trace=true"), Bare(0x8004D00A));
 }
 
 TEST_F(Trace, RefusesAnotherInitializeUnlessThatSwitchesItOff)
