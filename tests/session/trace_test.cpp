@@ -1,4 +1,5 @@
 #include "platform/handles.h"
+#include "platform/scope.h"
 #include "tests/support/harness.h"
 #include "tests/support/import_hook.h"
 #include "tests/support/ivi_root.h"
@@ -195,7 +196,15 @@ TEST_F(Trace, StaysLoadableWhateverAStringHolds)
     ComPtr<IIviDCPwrOutput> output;
     using namespace std::string_view_literals;
     EXPECT_EQ(outputs->get_Item(Str("a\x01\0\x1B<&\">ü\tz"sv), &output), HRESULT(0x80047067));
-    const Lines records{"IIviDCPwrOutputs.get_Item(>OutputName=a\uFFFD\uFFFD\uFFFD<&\">ü\tz, <val=<interface>)"};
+    {
+        // Wine converts the text of a thread locale without an ANSI code page as UTF-8, which lets the noncharacters
+        // through, as a UTF-8 ANSI code page would.
+        const Rollback restore([locale = GetThreadLocale()] { SetThreadLocale(locale); });
+        SetThreadLocale(MAKELCID(MAKELANGID(LANG_HINDI, SUBLANG_DEFAULT), SORT_DEFAULT));
+        EXPECT_EQ(outputs->get_Item(Str("b\uFFFE\uFFFFc"), &output), HRESULT(0x80047067));
+    }
+    const Lines records{"IIviDCPwrOutputs.get_Item(>OutputName=a\uFFFD\uFFFD\uFFFD<&\">ü\tz, <val=<interface>)",
+                        "IIviDCPwrOutputs.get_Item(>OutputName=b\uFFFD\uFFFDc, <val=<interface>)"};
     EXPECT_EQ(CloseAndReadTrace(), records);
 
     driver = CreateDriver();
