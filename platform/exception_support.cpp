@@ -1,4 +1,5 @@
-// Two repairs to the C++ runtime that is linked into each DLL, both for the sake of the host program.
+// Three repairs to the C++ runtime's exception support that is linked into each DLL, all for the sake of the host
+// program.
 
 // GCC takes the segment offset in NtCurrentTeb for a null pointer.
 #pragma GCC diagnostic ignored "-Warray-bounds"

@@ -1,6 +1,10 @@
 #include "platform/handles.h"
 #include "tests/support/harness.h"
 
+#include <winternl.h>
+
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 namespace cvm::test {
@@ -55,6 +59,28 @@ std::set<std::string> Dump(const std::string& key)
     std::set<std::string> lines;
     DumpKey(Wide(key), L"", lines);
     return lines;
+}
+
+// The type and the name of each open handle of this process, found by trying every handle value up to a bound. Wine
+// counts no handles for GetProcessHandleCount.
+std::multiset<std::string> ListHandles()
+{
+    std::multiset<std::string> handles;
+    for (UINT_PTR value = 4; value < 0x4000; value += 4) {
+        const auto query = [&](OBJECT_INFORMATION_CLASS kind, std::string& text) {
+            alignas(UNICODE_STRING) unsigned char buffer[1024];
+            const auto* const string = reinterpret_cast<const UNICODE_STRING*>(buffer);
+            const bool known =
+                NT_SUCCESS(NtQueryObject(reinterpret_cast<HANDLE>(value), kind, buffer, sizeof buffer, nullptr));
+            if (known)
+                text = string->Buffer ? Utf8(std::wstring_view(string->Buffer, string->Length / 2)) : "";
+            return known;
+        };
+        std::string type, name;
+        if (query(ObjectTypeInformation, type) && query(ObjectNameInformation, name))
+            handles.insert(type + " " + name);
+    }
+    return handles;
 }
 
 TEST(Module, RegistersTwiceAndUnregisters)
@@ -182,10 +208,13 @@ TEST(Module, SurvivesBeingLoadedUsedAndFreed)
         return index;
     };
     DWORD tlsIndex = 0;
+    std::multiset<std::string> handles;
     for (int round = 0; round < 40; ++round) {
         ASSERT_EQ(GetModuleHandleW(L"CvM7218x.dll"), nullptr);
-        if (round == 1)
+        if (round == 1) {
             tlsIndex = freeTlsIndex();
+            handles = ListHandles();
+        }
         const Dll dll;
         ComPtr<ICvM7218x> driver;
         ASSERT_OK(dll.GetFactory()->CreateInstance(nullptr, IID_PPV_ARGS(&driver)));
@@ -195,6 +224,16 @@ TEST(Module, SurvivesBeingLoadedUsedAndFreed)
         EXPECT_OK(driver->Close());
     }
     EXPECT_EQ(freeTlsIndex(), tlsIndex) << "each load takes a TLS index for good";
+
+    std::multiset<std::string> leaked;
+    const std::multiset<std::string> now = ListHandles();
+    std::ranges::set_difference(now, handles, std::inserter(leaked, leaked.end()));
+    // 64-bit Wine leaves two keys open for each CoCreateInstance with CLSCTX_ALL of a class that is not registered,
+    // as the Configuration Store's is not here; a host that never loads the driver loses them as well.
+    std::erase_if(leaked, [](const std::string& handle) {
+        return handle == "Key \\REGISTRY\\Machine\\Software\\Classes\\Wow6432Node";
+    });
+    EXPECT_EQ(leaked, std::multiset<std::string>{}) << "each load leaves handles open";
 }
 
 } // namespace
