@@ -25,8 +25,8 @@ TEST(SharedRuntimeHost, KeepsItsExceptionsAndTheDriversApart)
         ComPtr<ICvM7218x> driver;
         ASSERT_OK(factory->CreateInstance(nullptr, IID_PPV_ARGS(&driver)));
 
-        // The Configuration Store has no such session, and a trace file cannot be made in a missing folder: both are
-        // thrown inside the driver.
+        // There is no Configuration Store here, and a trace file cannot be made in a missing folder: both are thrown
+        // inside the driver.
         ASSERT_OK(driver->Initialize(Str(""), VARIANT_FALSE, VARIANT_FALSE, Str("Simulate=1")));
         EXPECT_OK(driver->Close());
         const std::string missing = Utf8(BuildPath(L"missing\\trace.xml"));

@@ -83,6 +83,13 @@ std::multiset<std::string> ListHandles()
     return handles;
 }
 
+std::multiset<std::string> Subtract(const std::multiset<std::string>& from, const std::multiset<std::string>& what)
+{
+    std::multiset<std::string> rest;
+    std::ranges::set_difference(from, what, std::inserter(rest, rest.end()));
+    return rest;
+}
+
 TEST(Module, RegistersTwiceAndUnregisters)
 {
     using Set = std::set<std::string>;
@@ -199,6 +206,21 @@ TEST(Module, StaysLoadedForEveryKindOfLock)
     EXPECT_TRUE(canUnload());
 }
 
+// As a plugin that a host loads after the driver may bring it. The test of the other order is a program of its own.
+TEST(Module, ThrowsInsideWhenTheHostLoadsASharedCxxRuntimeLater)
+{
+    const Dll dll;
+    const LibraryHandle runtime{LoadLibraryW(
+        BuildPath(sizeof(void*) == 8 ? L"tests\\libgcc_s_seh-1.dll" : L"tests\\libgcc_s_dw2-1.dll").c_str())};
+    ASSERT_TRUE(runtime);
+    ComPtr<ICvM7218x> driver;
+    ASSERT_OK(dll.GetFactory()->CreateInstance(nullptr, IID_PPV_ARGS(&driver)));
+    const std::string missing = Utf8(BuildPath(L"missing\\trace.xml"));
+    EXPECT_OUTCOME(driver->Initialize(Str(""), VARIANT_FALSE, VARIANT_FALSE,
+                                      Str("Simulate=1,DriverSetup=Trace=1,TraceName=" + missing)),
+                   Bare(HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND)));
+}
+
 TEST(Module, SurvivesBeingLoadedUsedAndFreed)
 {
     CoFreeUnusedLibrariesEx(0, 0);
@@ -225,15 +247,19 @@ TEST(Module, SurvivesBeingLoadedUsedAndFreed)
     }
     EXPECT_EQ(freeTlsIndex(), tlsIndex) << "each load takes a TLS index for good";
 
-    std::multiset<std::string> leaked;
     const std::multiset<std::string> now = ListHandles();
-    std::ranges::set_difference(now, handles, std::inserter(leaked, leaked.end()));
-    // 64-bit Wine leaves two keys open for each CoCreateInstance with CLSCTX_ALL of a class that is not registered,
-    // as the Configuration Store's is not here; a host that never loads the driver loses them as well.
-    std::erase_if(leaked, [](const std::string& handle) {
-        return handle == "Key \\REGISTRY\\Machine\\Software\\Classes\\Wow6432Node";
-    });
-    EXPECT_EQ(leaked, std::multiset<std::string>{}) << "each load leaves handles open";
+
+    // 64-bit Wine leaves keys open for each CoCreateInstance with CLSCTX_ALL of a class that is not registered, as the
+    // Configuration Store's is not here, and each Initialize asks for it once. What that costs a program that never
+    // loads the driver is allowed for each round, and nothing more.
+    constexpr CLSID kConfigStore = {0xEBC90D48, 0x10D2, 0x4E40, {0xAE, 0x35, 0xC9, 0x93, 0xE1, 0x27, 0xB8, 0x15}};
+    ComPtr<IUnknown> store;
+    ASSERT_EQ(CoCreateInstance(kConfigStore, nullptr, CLSCTX_ALL, IID_PPV_ARGS(&store)), REGDB_E_CLASSNOTREG);
+    const std::multiset<std::string> wineLeaks = Subtract(ListHandles(), now);
+    std::multiset<std::string> allowed;
+    for (int round = 1; round < 40; ++round)
+        allowed.insert(wineLeaks.begin(), wineLeaks.end());
+    EXPECT_EQ(Subtract(now, handles), allowed) << "each load leaves handles open";
 }
 
 } // namespace
