@@ -28,7 +28,7 @@ struct ReadableProperty
     {}
 
     Method<Index..., T*> getter;
-    FixedString cacheKey;
+    CacheKey cacheKey;
     Simulation simulation;
     CModelBasedMap<CSimulationInfo<T>> defaults;
 };
@@ -43,7 +43,7 @@ struct WritableProperty
     {}
 
     Method<Index..., T> setter;
-    FixedString cacheKey;
+    CacheKey cacheKey;
 };
 
 /// The type in which a getter hands out what a setter took as `T`.

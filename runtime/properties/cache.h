@@ -2,13 +2,24 @@
 
 // The state cache. It holds what a simulated session was told; a real session neither reads nor writes it.
 
+#include "platform/fixed_string.h"
 #include "platform/text.h"
 #include "runtime/properties/compare_policy.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
 namespace cvm {
+
+/// The cache key "Interface.Property" of a row. Rows are constants that outlive every cache, so a key's address tells
+/// it from all others.
+struct alignas(8) CacheKey
+{
+    consteval CacheKey(std::initializer_list<std::string_view> pieces) : text(pieces) {}
+
+    FixedString text;
+};
 
 class CCacheEntryBase
 {
@@ -106,10 +117,18 @@ public:
     template <class T>
     Entry<T>& GetEntry(std::string_view key)
     {
-        auto entry = m_entries.find(key);
-        if (entry == m_entries.end())
-            entry = m_entries.emplace(key, std::make_unique<Entry<T>>(key)).first;
-        return static_cast<Entry<T>&>(*entry->second);
+        return static_cast<Entry<T>&>(FindEntry(key, MakeEntry<T>));
+    }
+
+    /// The same for a row's key. A simulated call should cost little more than its frame, so the entry that a key
+    /// finds is remembered, by the key's address, until the entries are removed.
+    template <class T>
+    Entry<T>& GetEntry(const CacheKey& key)
+    {
+        Remembered& remembered = m_remembered[reinterpret_cast<uintptr_t>(&key) / alignof(CacheKey) % kRemembered];
+        if (remembered.key != &key) [[unlikely]]
+            remembered = {&key, &FindEntry(key.text, MakeEntry<T>)};
+        return static_cast<Entry<T>&>(*remembered.entry);
     }
 
     void InvalidateAll() noexcept
@@ -120,10 +139,33 @@ public:
     }
 
 protected:
-    void RemoveAllEntries() noexcept { m_entries.clear(); }
+    void RemoveAllEntries() noexcept
+    {
+        m_remembered = {};
+        m_entries.clear();
+    }
 
 private:
+    using EntryMaker = std::unique_ptr<CCacheEntryBase> (*)(std::string_view key);
+
+    template <class T>
+    static std::unique_ptr<CCacheEntryBase> MakeEntry(std::string_view key)
+    {
+        return std::make_unique<Entry<T>>(key);
+    }
+
+    CCacheEntryBase& FindEntry(std::string_view key, EntryMaker make);
+
+    /// Keys that meet in one slot take turns in it.
+    struct Remembered
+    {
+        const CacheKey* key = nullptr;
+        CCacheEntryBase* entry = nullptr;
+    };
+    static constexpr size_t kRemembered = 64;
+
     StringMap<std::unique_ptr<CCacheEntryBase>> m_entries;
+    std::array<Remembered, kRemembered> m_remembered;
 };
 
 } // namespace cvm

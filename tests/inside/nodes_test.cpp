@@ -69,6 +69,22 @@ TEST_F(Nodes, PassResetsAndInvalidationDownToEveryChild)
     EXPECT_FALSE(spare->GetEntry<short>("I.Key").IsValid());
 }
 
+// A row's key finds its entry by name once. Close removes the entries, so the next session must search again, even
+// when an entry of another key now stands where the old one was.
+TEST_F(Nodes, FindTheEntryOfARowsKeyAgainInTheNextSession)
+{
+    static constexpr CacheKey kKey{"I", ".", "Key"};
+    Open("Simulate=1");
+    driver.GetEntry<long>(kKey).SetValue(5);
+    EXPECT_EQ(&driver.GetEntry<long>(kKey), &driver.GetEntry<long>("I.Key"));
+    EXPECT_OK(driver.Close());
+
+    Open("Simulate=1");
+    driver.GetEntry<long>("J.Key").SetValue(9);
+    EXPECT_EQ(&driver.GetEntry<long>(kKey), &driver.GetEntry<long>("I.Key"));
+    EXPECT_FALSE(driver.GetEntry<long>(kKey).IsValid());
+}
+
 TEST_F(Nodes, ReadTheStoresInitialSettingsAndNames)
 {
     store::ConfigServer server(BuildPath(L"standins\\ConfigServer.tlb"));
