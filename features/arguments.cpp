@@ -15,7 +15,7 @@ bool HasControlCharacter(std::string_view text) noexcept
 
 } // namespace
 
-HRESULT Argument<StringData>::Check(const CErrorManager& errors, std::string_view method, const char* name,
+HRESULT Argument<StringData>::Check(const CErrorManager& errors, std::string_view method, std::string_view name,
                                     StringData data)
 {
     const std::string text = Narrow(View(data.text));
@@ -30,7 +30,7 @@ std::string Argument<StringData>::Encode(const CEnumCommandManager&, StringData 
     return escaped;
 }
 
-HRESULT Argument<SecurityCode>::Check(const CErrorManager& errors, std::string_view method, const char* name,
+HRESULT Argument<SecurityCode>::Check(const CErrorManager& errors, std::string_view method, std::string_view name,
                                       SecurityCode code)
 {
     const std::string text = Narrow(View(code.text));

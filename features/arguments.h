@@ -58,12 +58,15 @@ struct ArgumentDefaults
 {
     static bool IsNull(const auto&) noexcept { return false; }
     static void Preset(const auto&) noexcept {}
-    static CTraceParameter Trace(const char* name, const auto& value) noexcept
+    static CTraceParameter Trace(std::string_view name, const auto& value) noexcept
     {
         return CTraceParameter::In(name, value);
     }
     /// Refuses a value that must not reach the instrument, in simulation too.
-    static HRESULT Check(const CErrorManager&, std::string_view, const char*, const auto&) noexcept { return S_OK; }
+    static HRESULT Check(const CErrorManager&, std::string_view, std::string_view, const auto&) noexcept
+    {
+        return S_OK;
+    }
     /// What goes into the command in the argument's place. Nothing for one that no command carries.
     static std::string_view Encode(const CEnumCommandManager&, const auto&) noexcept { return {}; }
 };
@@ -106,7 +109,7 @@ struct Argument<T*> : ArgumentDefaults
 {
     static bool IsNull(T* variable) noexcept { return !variable; }
     static void Preset(T* variable) noexcept { *variable = kPreset<T>; }
-    static CTraceParameter Trace(const char* name, T* variable) noexcept
+    static CTraceParameter Trace(std::string_view name, T* variable) noexcept
     {
         return CTraceParameter::Out(name, variable);
     }
@@ -116,7 +119,7 @@ template <class T>
 struct Argument<InOut<T>> : ArgumentDefaults
 {
     static bool IsNull(T* variable) noexcept { return !variable; }
-    static CTraceParameter Trace(const char* name, T* variable) noexcept
+    static CTraceParameter Trace(std::string_view name, T* variable) noexcept
     {
         return CTraceParameter::InOut(name, variable);
     }
@@ -125,19 +128,20 @@ struct Argument<InOut<T>> : ArgumentDefaults
 template <>
 struct Argument<StringData> : ArgumentDefaults
 {
-    static CTraceParameter Trace(const char* name, const StringData& data) noexcept
+    static CTraceParameter Trace(std::string_view name, const StringData& data) noexcept
     {
         return CTraceParameter::In(name, data.text);
     }
-    static HRESULT Check(const CErrorManager& errors, std::string_view method, const char* name, StringData data);
+    static HRESULT Check(const CErrorManager& errors, std::string_view method, std::string_view name, StringData data);
     static std::string Encode(const CEnumCommandManager&, StringData data);
 };
 
 template <>
 struct Argument<SecurityCode> : ArgumentDefaults
 {
-    static CTraceParameter Trace(const char* name, SecurityCode) noexcept { return CTraceParameter::Masked(name); }
-    static HRESULT Check(const CErrorManager& errors, std::string_view method, const char* name, SecurityCode code);
+    static CTraceParameter Trace(std::string_view name, SecurityCode) noexcept { return CTraceParameter::Masked(name); }
+    static HRESULT Check(const CErrorManager& errors, std::string_view method, std::string_view name,
+                         SecurityCode code);
     static Secret Encode(const CEnumCommandManager&, SecurityCode code) { return {Narrow(View(code.text))}; }
 };
 

@@ -15,14 +15,14 @@ template <class Object, class... Args>
 struct BasicMethod
 {
     using Body = HRESULT (*)(Object&, Args...);
-    using Names = std::array<const char*, sizeof...(Args)>;
+    using Names = std::array<std::string_view, sizeof...(Args)>;
 
     consteval BasicMethod(InterfaceInfo owner, FixedString name, Names parameterNames, CommandFormat<Args...> format,
                           Body implementation, SessionTest test = SessionTest::Checked)
         : info{owner, name, test}, parameters(parameterNames), command(format), body(implementation)
     {
-        for (const char* const parameter : parameters) {
-            if (!parameter)
+        for (const std::string_view parameter : parameters) {
+            if (parameter.empty())
                 throw "every parameter needs a name";
         }
     }
@@ -33,11 +33,11 @@ struct BasicMethod
         : BasicMethod(owner, name, parameterNames, "", implementation, test)
     {}
 
-    /// The name of the first output that is null, if any.
-    const char* FindNullParameter(const Args&... args) const noexcept
+    /// The name of the first output that is null; empty if there is none.
+    std::string_view FindNullParameter(const Args&... args) const noexcept
     {
         auto name = parameters.begin();
-        return ((Argument<Args>::IsNull(args) || (++name, false)) || ...) ? *name : nullptr;
+        return ((Argument<Args>::IsNull(args) || (++name, false)) || ...) ? *name : std::string_view();
     }
 
     std::array<CTraceParameter, sizeof...(Args)> MakeTraceRecords(const Args&... args) const noexcept
@@ -55,8 +55,9 @@ struct BasicMethod
         return result;
     }
 
-    /// Makes the member's command the current one and runs the body, which finds it there.
-    HRESULT Execute(Object& object, Args... args) const
+    /// Makes the member's command the current one and runs the body, which finds it there. Kept out of line, so that a
+    /// simulated property call, which never gets here, does not carry the command in its frame.
+    [[gnu::noinline]] HRESULT Execute(Object& object, Args... args) const
     {
         CInstrumentCommand text(command.GetText(), {Argument<Args>::Encode(object, args)...});
         const CCommandScope current(object, text);

@@ -10,12 +10,12 @@ CEntryFrame::CEntryFrame(CObjectModelNode& node, const MemberInfo& member) noexc
 
 CEntryFrame::~CEntryFrame() = default;
 
-HRESULT CEntryFrame::Admit(const char* nullParameter) const
+HRESULT CEntryFrame::Admit(std::string_view nullParameter) const
 {
     if (m_member.sessionTest == SessionTest::Checked && !m_node.IsInitialized())
         return m_node.ReportError(IDS_E_IVI_NOT_INITIALIZED);
     SetErrorInfo(0, nullptr);
-    return nullParameter ? m_node.ReportError(IDS_E_IVI_NULL_POINTER, m_member.name, nullParameter) : S_OK;
+    return !nullParameter.empty() ? m_node.ReportError(IDS_E_IVI_NULL_POINTER, m_member.name, nullParameter) : S_OK;
 }
 
 } // namespace cvm

@@ -40,9 +40,9 @@ public:
     CEntryFrame(CObjectModelNode& node, const MemberInfo& member) noexcept;
     ~CEntryFrame();
 
-    /// Refuses a call without a session, or with a null pointer for the parameter so named. A call that is let in
-    /// starts without error information.
-    HRESULT Admit(const char* nullParameter) const;
+    /// Refuses a call without a session, or with a null pointer for the parameter so named, unless the name is
+    /// empty. A call that is let in starts without error information.
+    HRESULT Admit(std::string_view nullParameter) const;
 
 private:
     CObjectModelNode& m_node;

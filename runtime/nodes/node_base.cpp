@@ -91,11 +91,6 @@ std::string CObjectModelNodeBase::GetVirtualName(std::string_view name) const
     return m_session ? m_session->virtualNames.GetVirtualName(name) : "";
 }
 
-std::string_view CObjectModelNodeBase::GetModel() const noexcept
-{
-    return m_session && m_session->initialized ? m_session->identity.model : std::string_view();
-}
-
 bool CObjectModelNodeBase::IsModelSupported() const noexcept
 {
     return IsKnownModel(GetModel());

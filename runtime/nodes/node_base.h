@@ -24,7 +24,10 @@ public:
     std::string GetVirtualName(std::string_view name) const;
 
     /// Empty until the session is initialised.
-    virtual std::string_view GetModel() const noexcept;
+    virtual std::string_view GetModel() const noexcept
+    {
+        return m_session && m_session->initialized ? m_session->identity.model : std::string_view();
+    }
     bool IsModelSupported() const noexcept;
     bool IsCurrentModel(std::string_view model) const noexcept;
     bool IsCurrentModelInFamily(std::string_view family) const noexcept;

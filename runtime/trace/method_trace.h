@@ -3,6 +3,7 @@
 #include "platform/scope.h"
 #include "runtime/trace/trace_parameter.h"
 
+#include <concepts>
 #include <optional>
 #include <span>
 
@@ -13,8 +14,10 @@ namespace cvm {
 class [[nodiscard]] CMethodTrace : Pinned
 {
 public:
-    /// The parameters must outlive the scope.
-    CMethodTrace(CTraceManager& manager, std::string_view interfaceName, std::string_view memberName,
+    /// The parameters must outlive the scope. The manager keeps its own type, so that on the driver, which is asked on
+    /// every call, the test for an active tracer takes no virtual call.
+    template <std::derived_from<CTraceManager> Manager>
+    CMethodTrace(Manager& manager, std::string_view interfaceName, std::string_view memberName,
                  std::span<const CTraceParameter> parameters) noexcept
     {
         if (const CTracer* const tracer = manager.GetTracer(); tracer && tracer->IsActive()) [[unlikely]]
