@@ -30,6 +30,9 @@ public:
     /// The item for that model, else the default item, else null.
     constexpr const Item* Lookup(std::string_view model) const noexcept
     {
+        // Most maps hold only the default, which every call of a simulated getter would otherwise search for.
+        if (!m_hasModelItems)
+            return m_items.back() ? &*m_items.back() : nullptr;
         const std::optional<Item>& own = m_items[GetModelFamilyTable().IndexOf(model)];
         const std::optional<Item>& item = own ? own : m_items.back();
         return item ? &*item : nullptr;
@@ -47,6 +50,7 @@ private:
     {
         constexpr CModelFamilyTable table = GetModelFamilyTable();
         for (const Item& item : items) {
+            m_hasModelItems = m_hasModelItems || !item.model.empty();
             if (item.model.empty() || IsKnownModel(item.model)) {
                 m_items[table.IndexOf(item.model)] = item;
                 continue;
@@ -60,6 +64,7 @@ private:
     }
 
     std::array<std::optional<Item>, std::size(kModels) + 1> m_items; // The default comes last.
+    bool m_hasModelItems = false;
 };
 
 /// What a property reads in simulation before anything was written to it.
