@@ -107,8 +107,10 @@ TEST_F(Memory, LeavesNoEmptyFileWhenADefaultTraceCannotStart)
                 EXPECT_GT(entry.file_size(), 0u) << entry.path();
                 std::filesystem::remove(entry.path());
             }
-            if (count <= failing)
+            if (count <= failing) {
+                EXPECT_GT(failing, 20) << "the probe sees no allocations";
                 break;
+            }
         }
     }
 }
