@@ -14,6 +14,26 @@ constexpr CLSID kDomDocument =
     sizeof(void*) == 8 ? CLSID{0x88D96A05, 0xF192, 0x11D4, {0xA6, 0x5F, 0x00, 0x40, 0x96, 0x32, 0x51, 0xE5}}
                        : CLSID{0x88D969C0, 0xF192, 0x11D4, {0xA6, 0x5F, 0x00, 0x40, 0x96, 0x32, 0x51, 0xE5}};
 
+// Not in the compiler's import libraries.
+constexpr IID kIXMLDOMDocument2 = {0x2933BF95, 0x7B36, 0x11D2, {0xB2, 0x0E, 0x00, 0xC0, 0x4F, 0x98, 0x3E, 0x60}};
+
+// A trace file may lie in a folder that others can write. It must not make the driver read a local file, open a
+// network path, which hands that host the user's credentials, or expand an entity without end; and the driver never
+// writes a DTD. MSXML 6.0 has such defaults; MSXML 4.0 resolves external entities and DTDs, and accepts internal
+// entities. An MSXML that knows no ProhibitDTD goes on without it.
+void ReadNoOtherFileOrDtd(const XmlDocument& document)
+{
+    ThrowIfFailed(document->put_resolveExternals(VARIANT_FALSE));
+    ThrowIfFailed(document->put_validateOnParse(VARIANT_FALSE));
+    if (ComPtr<IXMLDOMDocument2> withProperties;
+        SUCCEEDED(document->QueryInterface(kIXMLDOMDocument2, &withProperties))) {
+        VARIANT prohibit{};
+        prohibit.vt = VT_BOOL;
+        prohibit.boolVal = VARIANT_TRUE;
+        withProperties->setProperty(Bstr(L"ProhibitDTD").Get(), prohibit);
+    }
+}
+
 // MSXML saves these without complaint and then cannot load its own file.
 bool IsForbidden(wchar_t character) noexcept
 {
@@ -39,9 +59,10 @@ void LoadXml(const XmlDocument& document, const std::wstring& path)
     source.vt = VT_UNKNOWN;
     source.punkVal = stream;
 
+    ReadNoOtherFileOrDtd(document);
     VARIANT_BOOL loaded = VARIANT_FALSE;
-    ThrowIfFailed(document->load(source, &loaded));
-    ThrowIfFailed(loaded ? S_OK : E_FAIL);
+    if (FAILED(document->load(source, &loaded)) || !loaded)
+        throw ComError{E_FAIL};
 }
 
 void SaveXml(const XmlDocument& document, const std::wstring& path)

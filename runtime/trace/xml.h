@@ -4,7 +4,7 @@
 
 #include "platform/com.h"
 
-#include <msxml.h>
+#include <msxml2.h>
 
 #include <string>
 #include <string_view>
@@ -15,6 +15,7 @@ using XmlDocument = ComPtr<IXMLDOMDocument>;
 using XmlElement = ComPtr<IXMLDOMElement>;
 
 XmlDocument CreateXmlDocument();
+/// Reads no other file and no DTD, and throws E_FAIL for a file that does not load.
 void LoadXml(const XmlDocument& document, const std::wstring& path);
 void SaveXml(const XmlDocument& document, const std::wstring& path);
 XmlElement GetDocumentElement(const XmlDocument& document);

@@ -1,5 +1,6 @@
 #include "platform/handles.h"
 #include "platform/scope.h"
+#include "tests/session/recording_document.h"
 #include "tests/support/harness.h"
 #include "tests/support/import_hook.h"
 #include "tests/support/ivi_root.h"
@@ -15,6 +16,8 @@ constexpr CLSID kMsxml4 = {0x88D969C0, 0xF192, 0x11D4, {0xA6, 0x5F, 0x00, 0x40, 
 constexpr CLSID kMsxml6 = {0x88D96A05, 0xF192, 0x11D4, {0xA6, 0x5F, 0x00, 0x40, 0x96, 0x32, 0x51, 0xE5}};
 // The 64-bit DLL takes MSXML 6.0: as far as we know, 4.0 has no 64-bit build.
 constexpr CLSID kMsxml = sizeof(void*) == 8 ? kMsxml6 : kMsxml4;
+// Never the driver's, so a stand-in can build on it.
+constexpr CLSID kMsxml3 = {0xF5078F32, 0xC551, 0x11D3, {0x89, 0xB9, 0x00, 0x00, 0xF8, 0x1F, 0xE2, 0x21}};
 
 class Trace : public DriverTest
 {
@@ -210,6 +213,88 @@ TEST_F(Trace, StaysLoadableWhateverAStringHolds)
     driver = CreateDriver();
     Simulate(kTraced);
     EXPECT_EQ(CloseAndReadTrace().at(0), records[0]);
+}
+
+TEST_F(Trace, AsksMsxmlToReadNoOtherFileAndNoDtdBeforeItLoadsOne)
+{
+    Simulate(kTraced);
+    SetRange(1);
+    EXPECT_OK(driver->Close());
+    const std::string own = ReadFile("trace.xml");
+
+    using Behaviour = RecordingDocument::Behaviour;
+    const Lines asked{"resolveExternals=0", "validateOnParse=0", "ProhibitDTD=-1", "load"};
+    const struct
+    {
+        const char* msxml;
+        void (*setUp)(Behaviour&);
+        HRESULT result;
+        Lines calls;
+    } cases[] = {
+        {"that knows every property", [](Behaviour&) {}, S_OK, asked},
+        {"that knows no ProhibitDTD", [](Behaviour& b) { b.setPropertyResult = E_FAIL; }, S_OK, asked},
+        {"without IXMLDOMDocument2",
+         [](Behaviour& b) { b.hasProperties = false; },
+         S_OK,
+         {"resolveExternals=0", "validateOnParse=0", "load"}},
+        {"that would resolve all the same",
+         [](Behaviour& b) { b.resolveExternalsResult = E_NOTIMPL; },
+         E_NOTIMPL,
+         {"resolveExternals=0"}},
+        {"whose load fails", [](Behaviour& b) { b.loadResult = E_ACCESSDENIED; }, E_FAIL, asked},
+    };
+    for (const auto& [msxml, setUp, result, calls] : cases) {
+        SCOPED_TRACE(std::string("an MSXML ") + msxml);
+        WriteFile("trace.xml", own);
+        const auto behaviour = std::make_shared<Behaviour>();
+        setUp(*behaviour);
+        driver = CreateDriver();
+        {
+            const ClassOverride stand_in(kMsxml, [&](REFIID iid, void** object) {
+                return RecordingDocument::Create(kMsxml3, behaviour, iid, object);
+            });
+            EXPECT_OUTCOME(Initialize("Simulate=1," + std::string(kTraced)), Bare(result));
+        }
+        EXPECT_EQ(behaviour->calls, calls);
+        if (FAILED(result)) {
+            EXPECT_EQ(ReadFile("trace.xml"), own);
+        } else {
+            SetRange(2);
+            EXPECT_EQ(CloseAndReadTrace(), (Lines{Record("1"), "IIviDriver.Close()", Record("2")}));
+        }
+        driver.Reset();
+        EXPECT_EQ(behaviour->liveDocuments, 0);
+    }
+}
+
+TEST_F(Trace, NeverReadsAnotherFileIntoItsOwn)
+{
+    WriteFile("secret.txt", "not for the trace");
+    const std::string secret = (directory / "secret.txt").string();
+    WriteFile("entities.dtd", R"(<!ENTITY secret SYSTEM ")" + secret + R"(">)");
+    const std::string entities = (directory / "entities.dtd").string();
+    const std::string planted[] = {
+        R"(<!DOCTYPE TraceRecords [<!ENTITY secret SYSTEM ")" + secret + R"(">]>)",
+        R"(<!DOCTYPE TraceRecords [<!ENTITY secret SYSTEM "file:///)" + secret + R"(">]>)",
+        R"(<!DOCTYPE TraceRecords SYSTEM ")" + entities + R"(">)",
+        R"(<!DOCTYPE TraceRecords [<!ENTITY % entities SYSTEM ")" + entities + R"("> %entities;]>)",
+    };
+    for (const std::string& doctype : planted) {
+        SCOPED_TRACE(doctype);
+        const std::string content = doctype + "<TraceRecords><Earlier>&secret;</Earlier></TraceRecords>";
+        WriteFile("trace.xml", content);
+        driver = CreateDriver();
+        if (const HRESULT result = Initialize("Simulate=1," + std::string(kTraced)); FAILED(result)) {
+            EXPECT_EQ(result, E_FAIL);
+            EXPECT_EQ(ReadFile("trace.xml"), content);
+            continue;
+        }
+        SetRange(1);
+        EXPECT_OK(driver->Close());
+        const std::string trace = ReadFile("trace.xml");
+        EXPECT_EQ(trace.find("not for the trace"), trace.npos) << trace;
+        EXPECT_NE(trace.find("Value=\"1\""), trace.npos) << trace;
+    }
 }
 
 TEST_F(Trace, FailsInitializeOnADamagedOrUnwritableFileAndLeavesItAlone)
