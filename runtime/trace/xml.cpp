@@ -61,8 +61,8 @@ void LoadXml(const XmlDocument& document, const std::wstring& path)
 
     ReadNoOtherFileOrDtd(document);
     VARIANT_BOOL loaded = VARIANT_FALSE;
-    if (FAILED(document->load(source, &loaded)) || !loaded)
-        throw ComError{E_FAIL};
+    ThrowIfFailed(document->load(source, &loaded));
+    ThrowIfFailed(loaded ? S_OK : E_FAIL);
 }
 
 void SaveXml(const XmlDocument& document, const std::wstring& path)

@@ -15,7 +15,7 @@ using XmlDocument = ComPtr<IXMLDOMDocument>;
 using XmlElement = ComPtr<IXMLDOMElement>;
 
 XmlDocument CreateXmlDocument();
-/// Reads no other file and no DTD, and throws E_FAIL for a file that does not load.
+/// Reads no other file and, where MSXML knows how, no DTD. Throws E_FAIL for a file that does not parse.
 void LoadXml(const XmlDocument& document, const std::wstring& path);
 void SaveXml(const XmlDocument& document, const std::wstring& path);
 XmlElement GetDocumentElement(const XmlDocument& document);

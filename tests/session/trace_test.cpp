@@ -1,9 +1,9 @@
 #include "platform/handles.h"
 #include "platform/scope.h"
-#include "tests/session/recording_document.h"
 #include "tests/support/harness.h"
 #include "tests/support/import_hook.h"
 #include "tests/support/ivi_root.h"
+#include "tests/support/recording_document.h"
 
 #include <ctime>
 #include <regex>
@@ -227,46 +227,47 @@ TEST_F(Trace, AsksMsxmlToReadNoOtherFileAndNoDtdBeforeItLoadsOne)
     const struct
     {
         const char* msxml;
-        void (*setUp)(Behaviour&);
+        Behaviour behaviour;
         HRESULT result;
         Lines calls;
     } cases[] = {
-        {"that knows every property", [](Behaviour&) {}, S_OK, asked},
-        {"that knows no ProhibitDTD", [](Behaviour& b) { b.setPropertyResult = E_FAIL; }, S_OK, asked},
+        {"that knows every property", {}, S_OK, asked},
+        {"that knows no ProhibitDTD", {.setPropertyResult = E_FAIL}, S_OK, asked},
         {"without IXMLDOMDocument2",
-         [](Behaviour& b) { b.hasProperties = false; },
+         {.hasProperties = false},
          S_OK,
          {"resolveExternals=0", "validateOnParse=0", "load"}},
-        {"that would resolve all the same",
-         [](Behaviour& b) { b.resolveExternalsResult = E_NOTIMPL; },
-         E_NOTIMPL,
-         {"resolveExternals=0"}},
-        {"whose load fails", [](Behaviour& b) { b.loadResult = E_ACCESSDENIED; }, E_FAIL, asked},
+        {"that would resolve all the same", {.resolveExternalsResult = E_NOTIMPL}, E_NOTIMPL, {"resolveExternals=0"}},
+        {"that refuses the file", {.loadResult = S_FALSE}, E_FAIL, asked},
+        {"whose load fails", {.loadResult = E_OUTOFMEMORY}, E_OUTOFMEMORY, asked},
     };
     for (const auto& [msxml, setUp, result, calls] : cases) {
         SCOPED_TRACE(std::string("an MSXML ") + msxml);
         WriteFile("trace.xml", own);
-        const auto behaviour = std::make_shared<Behaviour>();
-        setUp(*behaviour);
+        const auto behaviour = std::make_shared<Behaviour>(setUp);
         driver = CreateDriver();
+        HRESULT initialized;
         {
             const ClassOverride stand_in(kMsxml, [&](REFIID iid, void** object) {
                 return RecordingDocument::Create(kMsxml3, behaviour, iid, object);
             });
-            EXPECT_OUTCOME(Initialize("Simulate=1," + std::string(kTraced)), Bare(result));
+            initialized = Initialize("Simulate=1," + std::string(kTraced));
+            EXPECT_OUTCOME(initialized, Bare(result));
         }
         EXPECT_EQ(behaviour->calls, calls);
-        if (FAILED(result)) {
-            EXPECT_EQ(ReadFile("trace.xml"), own);
-        } else {
+        if (SUCCEEDED(initialized)) {
             SetRange(2);
             EXPECT_EQ(CloseAndReadTrace(), (Lines{Record("1"), "IIviDriver.Close()", Record("2")}));
+        } else {
+            EXPECT_EQ(ReadFile("trace.xml"), own);
         }
         driver.Reset();
         EXPECT_EQ(behaviour->liveDocuments, 0);
     }
 }
 
+// Wine's MSXML expands no entity, whatever it is asked, so here this holds whatever the driver asks; with MSXML 4.0's
+// defaults on Windows it would not.
 TEST_F(Trace, NeverReadsAnotherFileIntoItsOwn)
 {
     WriteFile("secret.txt", "not for the trace");

@@ -5,6 +5,7 @@
 
 #include <msxml2.h>
 
+#include <atomic>
 #include <memory>
 
 namespace cvm::test {
@@ -19,8 +20,8 @@ public:
         bool hasProperties = true;        // Answers for IXMLDOMDocument2.
         HRESULT setPropertyResult = S_OK; // Another result does not reach the real document.
         HRESULT resolveExternalsResult = S_OK;
-        HRESULT loadResult = S_OK; // Another result loads nothing.
-        Lines calls;               // Of every document that was created with it.
+        HRESULT loadResult = S_OK; // Another result loads nothing; S_FALSE is how MSXML refuses a file.
+        Lines calls{};             // Of every document that was created with it.
         int liveDocuments = 0;
     };
 
@@ -79,7 +80,10 @@ public:
     STDMETHODIMP load(VARIANT source, VARIANT_BOOL* loaded) override
     {
         m_behaviour->calls.push_back("load");
-        return FAILED(m_behaviour->loadResult) ? m_behaviour->loadResult : m_inner->load(source, loaded);
+        if (m_behaviour->loadResult == S_OK)
+            return m_inner->load(source, loaded);
+        *loaded = VARIANT_FALSE;
+        return m_behaviour->loadResult;
     }
 
     // IDispatch
